@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+// The application object: its title is the main window's title (what the taskbar shows)
+// and the caption of every message box.
+class TApplication {
+public:
+    QString Title() const { return m_title; }
+    void SetTitle(const QString& title);
+
+    // The first form created becomes the main form.
+    void RegisterForm(QWidget* form);
+    QWidget* MainForm() const { return m_mainForm; }
+
+    // Ends every running modal run and the message loop.
+    void Terminate();
+    bool Terminated() const { return m_terminated; }
+
+private:
+    QString m_title;
+    QPointer<QWidget> m_mainForm;
+    bool m_terminated = false;
+};
+
+// The one application object of the process, created by the program entry (or a test).
+extern TApplication* Application;

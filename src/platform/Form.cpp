@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "platform/Form.h"
+
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QList>
+#include <QWindow>
+
+TForm::TForm(int left, int top, int clientWidth, int clientHeight, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags) {
+    setGeometry(left, top, clientWidth, clientHeight);
+    if (Application)
+        Application->RegisterForm(this);
+}
+
+int TForm::ShowModal() {
+    if (Application && Application->Terminated())
+        return 0;
+
+    QList<QPointer<QWidget>> disabled;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible() && w->isEnabled()) {
+            w->setEnabled(false);
+            disabled.append(w);
+        }
+    }
+
+    // Keep the form above the main window, with or without a window manager.
+    if (Application && Application->MainForm() && Application->MainForm() != this) {
+        winId();
+        if (QWindow* owner = Application->MainForm()->windowHandle())
+            windowHandle()->setTransientParent(owner);
+    }
+
+    m_modalResult = 0;
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    show();
+    raise();
+    activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    m_modalLoop = nullptr;
+    hide();
+
+    for (const QPointer<QWidget>& w : disabled)
+        if (w)
+            w->setEnabled(true);
+    return m_modalResult;
+}
+
+void TForm::EndModal(int result) {
+    m_modalResult = result;
+    if (m_modalLoop)
+        m_modalLoop->exit(result);
+}
+
+void TForm::ShowModeless() {
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TForm::event(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange) {
+        // A disabled window takes no activation: a modal run is in front of it.
+        if (isActiveWindow()) {
+            if (isEnabled())
+                FormActivate();
+        } else {
+            FormDeactivate();
+        }
+    }
+    return QWidget::event(e);
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+    // Forms live for the whole run: closing hides them and ends their modal run.
+    e->ignore();
+    hide();
+    EndModal(0);
+}

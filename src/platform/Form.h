@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QEventLoop;
+
+// A top-level window of the game with the events of a designed form: activation and
+// deactivation handlers, and a modal run.
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    // Places the client area at (left, top) with the given size, as designed.
+    TForm(int left, int top, int clientWidth, int clientHeight, Qt::WindowFlags flags);
+
+    // Shows the form and runs a nested event loop until EndModal, the close box or the end
+    // of the application. The program's windows visible when it begins are disabled meanwhile;
+    // a window shown during the run stays usable.
+    int ShowModal();
+    // Ends the modal run once the current handler has returned; the form then hides.
+    void EndModal(int result = 1);
+    bool InModalRun() const { return m_modalLoop != nullptr; }
+
+    // Shows the form without a modal run, or brings it to the front if already shown.
+    void ShowModeless();
+
+protected:
+    virtual void FormActivate() {}
+    virtual void FormDeactivate() {}
+
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QEventLoop* m_modalLoop = nullptr;
+    int m_modalResult = 0;
+};

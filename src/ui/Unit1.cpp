@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "ui/Unit1.h"
+
+#include "model/Construction.h"
+#include "model/GameState.h"
+#include "platform/Application.h"
+#include "storage/TitlePicture.h"
+#include "ui/Forms.h"
+#include "ui/Unit2.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+
+constexpr int DesignLeft = 348;
+constexpr int DesignTop = 129;
+constexpr int DesignClientWidth = 482;
+constexpr int DesignClientHeight = 453;
+
+} // namespace
+
+TForm1::TForm1(const QByteArray& picture)
+    : TForm(DesignLeft, DesignTop, DesignClientWidth, DesignClientHeight,
+            Qt::Window | Qt::FramelessWindowHint),
+      m_pictureFile(picture), m_canvas(&m_frame) {
+    setObjectName("Form1");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    m_picture = QImage::fromData(m_pictureFile, "BMP");
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(128, 96, 129, 153);
+    Image1->setPixmap(QPixmap::fromImage(m_picture));
+    Image1->setVisible(false);
+
+    const qreal ratio = devicePixelRatioF();
+    m_frame = QImage(QSize(DesignClientWidth, DesignClientHeight) * ratio, QImage::Format_RGB32);
+    m_frame.setDevicePixelRatio(ratio);
+    m_frame.fill(Qt::white);
+
+    FormCreate();
+}
+
+QByteArray TForm1::EmbeddedPicture() {
+    QFile file(":/voltrix/start_picture.bmp");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void TForm1::FormCreate() {
+    LoadTitle();
+    Application->SetTitle(QString::fromStdString(TitleText));
+
+    m_canvas.SetFillColor(WhiteColor);
+    m_canvas.SetPenColor(BackColor);
+    m_canvas.Rectangle(0, 0, width(), height());
+    m_canvas.SetPenColor(BlackColor);
+
+    BuildCube();
+    ProjectCubeBox();
+    CubeReady = true;
+    PaintCube();
+}
+
+void TForm1::LoadTitle() {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(m_pictureFile.constData());
+    TitlePictureResult result =
+        ReadTitlePicture(bytes, static_cast<std::size_t>(m_pictureFile.size()));
+    if (result.Ok && m_picture.isNull())
+        result = TitlePictureResult{false, {}, "l'image de départ ne peut pas être décodée"};
+    if (!result.Ok)
+        throw StartupError(result.Error);
+    TitleText = result.Title;
+}
+
+void TForm1::BuildCube() {
+    ::BuildCube();
+}
+
+void TForm1::ProjectCubeBox() {}
+
+void TForm1::PaintCube() {
+    if (!CubeReady)
+        return;
+    Present();
+}
+
+void TForm1::FormPaint() {
+    PaintCube();
+}
+
+void TForm1::FormActivate() {
+    if (FirstActivation && Form2) {
+        Form2->ShowModal();
+        FirstActivation = false;
+    }
+}
+
+void TForm1::Present() {
+    // Before the first exposure there is nothing to show; inside a paint event the frame
+    // is shown when the event draws it.
+    if (!m_exposed || m_inPaintEvent)
+        return;
+    m_presenting = true;
+    repaint();
+    m_presenting = false;
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    const bool firstExposure = !m_exposed;
+    m_exposed = true;
+    m_inPaintEvent = true;
+    if (!m_presenting)
+        FormPaint();
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_frame);
+    m_inPaintEvent = false;
+
+    if (firstExposure) {
+        // Without a window manager the window is never activated: open the start dialog
+        // once the window is on screen, unless an activation has already done it.
+        QTimer::singleShot(0, this, [this] {
+            if (FirstActivation && isEnabled() && Form2)
+                FormActivate();
+        });
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    e->accept();
+    Application->Terminate();
+}

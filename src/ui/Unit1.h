@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/Form.h"
+#include "platform/QtCanvas.h"
+
+#include <QByteArray>
+#include <QImage>
+
+class QLabel;
+
+// The main window: borderless, white see-through, the cube painted on it.
+class TForm1 : public TForm {
+    Q_OBJECT
+public:
+    // picture: the start picture file with the hidden title; the embedded one by default.
+    explicit TForm1(const QByteArray& picture = EmbeddedPicture());
+
+    static QByteArray EmbeddedPicture();
+
+    // Rebuilds the solved cube at the current size.
+    void BuildCube();
+    // Recomputes FaceVisible from CubeBox.
+    void ProjectCubeBox();
+    // Clears the window and paints the cube; the frame is on screen when it returns.
+    void PaintCube();
+    // Sets TitleText from the picture of Image1; throws StartupError if it fails its check.
+    void LoadTitle();
+
+    TCanvas& Canvas() { return m_canvas; }
+    // The start picture as Image1 holds it.
+    const QImage& Picture() const { return m_picture; }
+
+    QLabel* Image1 = nullptr;
+
+protected:
+    void FormActivate() override;
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void FormCreate();
+    void FormPaint();
+    // Shows the canvas on screen now, also outside a paint event.
+    void Present();
+
+    QByteArray m_pictureFile;
+    QImage m_picture;
+    QImage m_frame;
+    QtCanvas m_canvas;
+    bool m_presenting = false;
+    bool m_exposed = false;
+    bool m_inPaintEvent = false;
+};
