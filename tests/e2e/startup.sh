@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VOLTRIX developers
+# SPDX-License-Identifier: MIT
+# The game starts with one borderless window of 482 x 453 at (348, 129) and the start
+# dialog over it, with or without a window manager.
+# Usage: startup.sh VOLTRIX_BINARY bare|openbox
+. "$(dirname "$0")/lib.sh"
+binary=$1
+mode=$2
+e2e_begin "startup-$mode"
+
+start_xvfb
+[ "$mode" = openbox ] && start_openbox
+start_game "$binary"
+
+wait_for "the main window" game_window 482 453
+main=$(game_window 482 453)
+wait_for "the start dialog" game_window 129 277
+dialog=$(game_window 129 277)
+
+[ "$(window_position "$main")" = "348 129" ] || fail "main window at $(window_position "$main")"
+[ "$(xdotool getwindowname "$dialog")" = "VOLTRIX" ] || fail "start dialog caption"
+count=0
+for w in $(xdotool search --onlyvisible --pid "$GAME_PID"); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    if [ "$WIDTH" -eq 482 ] && [ "$HEIGHT" -eq 453 ]; then count=$((count + 1)); fi
+done
+[ "$count" -eq 1 ] || fail "$count main windows"
+
+# Borderless: the window asks for no decorations, and a window manager gives it no frame.
+# _MOTIF_WM_HINTS holds flags, functions, decorations, ...: flag 2 says decorations apply.
+hints=$(xprop -id "$main" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+read -r flags _ decorations _ <<<"$hints"
+[ $((flags & 2)) -ne 0 ] && [ $((decorations)) -eq 0 ] ||
+    fail "main window asks for decorations: $hints"
+if [ "$mode" = openbox ]; then
+    wait_for "the frame extents" sh -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0'"
+fi
+
+# The dialog is in front: its own pixels show where it covers the main window.
+read -r dx dy < <(window_position "$dialog")
+screenshot start
+inside=$(pixel start $((dx + 64)) $((dy + 200)))
+[ "$inside" != FFFFFF ] || fail "the start dialog is not in front (white at its centre)"
+pass
