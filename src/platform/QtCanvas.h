@@ -8,27 +8,40 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QRect>
 
-// A canvas drawing into an image without antialiasing, in logical pixels; the image may have
-// a device pixel ratio above 1, so that the same logical drawing is sharp on such screens.
+// The main window's canvas: an image of the window's logical size at the screen's device
+// pixel ratio, drawn without antialiasing so that the same logical drawing is sharp at any
+// ratio. White, the window's see-through colour, is drawn as transparent.
 class QtCanvas final : public TCanvas {
 public:
-    explicit QtCanvas(QImage* image) : m_image(image) {}
+    QtCanvas(QSize logicalSize, qreal devicePixelRatio);
 
     void SetPenColor(TColor color) override { m_pen = ToQColor(color); }
     void SetFillColor(TColor color) override { m_fill = ToQColor(color); }
     void Rectangle(int left, int top, int right, int bottom) override;
     void Polygon(const TPoint* points, int count) override;
 
-    static QColor ToQColor(TColor color) {
-        return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-    }
+    // Starts again on a new image for another device pixel ratio; the drawing is lost.
+    void SetDevicePixelRatio(qreal ratio);
+    qreal DevicePixelRatio() const { return m_image.devicePixelRatio(); }
+
+    const QImage& Image() const { return m_image; }
+    // Logical rectangle holding every pixel that is not see-through.
+    QRect PaintedBounds() const { return m_painted; }
+
+    // White as transparent, any other colour opaque.
+    static QColor ToQColor(TColor color);
 
 private:
-    void BeginPainting(QPainter& painter) const;
+    void Prepare();
+    void SetPainterColors();
 
-    QImage* m_image;
+    QImage m_image;
+    // Kept active for the canvas's life: no painter set-up per face or per frame.
+    QPainter m_painter;
     QColor m_pen = Qt::black;
-    QColor m_fill = Qt::white;
-    QPolygon m_polygon; // reused between calls: no allocation per face
+    QColor m_fill = Qt::transparent;
+    QPolygon m_polygon; // reused between calls
+    QRect m_painted;
 };

@@ -5,6 +5,9 @@
 #include "model/Construction.h"
 #include "model/GameState.h"
 #include "platform/Application.h"
+#include "platform/WindowMask.h"
+#include "render/Painting.h"
+#include "render/Visibility.h"
 #include "storage/TitlePicture.h"
 #include "ui/Forms.h"
 #include "ui/Unit2.h"
@@ -28,9 +31,11 @@ constexpr int DesignClientHeight = 453;
 TForm1::TForm1(const QByteArray& picture)
     : TForm(DesignLeft, DesignTop, DesignClientWidth, DesignClientHeight,
             Qt::Window | Qt::FramelessWindowHint),
-      m_pictureFile(picture), m_canvas(&m_frame) {
+      m_pictureFile(picture),
+      m_canvas(QSize(DesignClientWidth, DesignClientHeight), devicePixelRatioF()) {
     setObjectName("Form1");
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
 
     m_picture = QImage::fromData(m_pictureFile, "BMP");
     Image1 = new QLabel(this);
@@ -38,11 +43,6 @@ TForm1::TForm1(const QByteArray& picture)
     Image1->setGeometry(128, 96, 129, 153);
     Image1->setPixmap(QPixmap::fromImage(m_picture));
     Image1->setVisible(false);
-
-    const qreal ratio = devicePixelRatioF();
-    m_frame = QImage(QSize(DesignClientWidth, DesignClientHeight) * ratio, QImage::Format_RGB32);
-    m_frame.setDevicePixelRatio(ratio);
-    m_frame.fill(Qt::white);
 
     FormCreate();
 }
@@ -84,11 +84,14 @@ void TForm1::BuildCube() {
     ::BuildCube();
 }
 
-void TForm1::ProjectCubeBox() {}
+void TForm1::ProjectCubeBox() {
+    ::ProjectCubeBox();
+}
 
 void TForm1::PaintCube() {
     if (!CubeReady)
         return;
+    ::PaintCube(m_canvas, width(), height());
     Present();
 }
 
@@ -104,23 +107,42 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::Present() {
+    UpdateMask();
     // Before the first exposure there is nothing to show; inside a paint event the frame
     // is shown when the event draws it.
     if (!m_exposed || m_inPaintEvent)
         return;
+    // repaint(), not update(): the frame must be on screen before a blocking pause.
+    const QRect changed = m_shownBounds | m_canvas.PaintedBounds();
     m_presenting = true;
-    repaint();
+    repaint(changed);
     m_presenting = false;
+}
+
+void TForm1::UpdateMask() {
+    QRegion region = OpaqueRegion(m_canvas.Image(), m_canvas.PaintedBounds(), m_maskRuns);
+    if (region.isEmpty())
+        region = QRegion(0, 0, 1, 1); // an empty mask would show the whole window
+    if (region != m_mask) {
+        m_mask = region;
+        setMask(m_mask);
+    }
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
     const bool firstExposure = !m_exposed;
     m_exposed = true;
     m_inPaintEvent = true;
-    if (!m_presenting)
+    if (devicePixelRatioF() != m_canvas.DevicePixelRatio()) {
+        m_canvas.SetDevicePixelRatio(devicePixelRatioF()); // moved to another screen
         FormPaint();
+    } else if (!m_presenting) {
+        FormPaint();
+    }
     QPainter painter(this);
-    painter.drawImage(0, 0, m_frame);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(0, 0), m_canvas.Image());
+    m_shownBounds = m_canvas.PaintedBounds();
     m_inPaintEvent = false;
 
     if (firstExposure) {

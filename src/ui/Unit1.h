@@ -7,6 +7,9 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRegion>
+
+#include <vector>
 
 class QLabel;
 
@@ -45,10 +48,16 @@ private:
     // Shows the canvas on screen now, also outside a paint event.
     void Present();
 
+    // Cuts the window to the painted pixels, so that white is see-through and click-through
+    // with or without a compositor.
+    void UpdateMask();
+
     QByteArray m_pictureFile;
     QImage m_picture;
-    QImage m_frame;
     QtCanvas m_canvas;
+    QRegion m_mask;
+    QRect m_shownBounds; // painted bounds of the frame on screen
+    std::vector<QRect> m_maskRuns;
     bool m_presenting = false;
     bool m_exposed = false;
     bool m_inPaintEvent = false;

@@ -56,7 +56,8 @@ start_xvfb() {
     local size=${1:-1280x1024}
     local fdfile=$E2E_DIR/display
     : >"$fdfile"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fdfile" 2>"$E2E_DIR/xvfb.log" &
+    # -noreset: the server keeps its state (the desktop colour) when a client leaves.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fdfile" 2>"$E2E_DIR/xvfb.log" &
     E2E_PIDS+=($!)
     wait_for "the X server" test -s "$fdfile"
     export DISPLAY=:$(head -n1 "$fdfile")
@@ -93,6 +94,32 @@ game_window() {
 window_position() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo "$X $Y"
+}
+
+# toplevel ID: prints the window's ancestor just below the root (its frame under a window
+# manager, the window itself without one), in decimal.
+toplevel() {
+    local w=$(($1)) parent root
+    root=$(($(xwininfo -root | awk '/Window id:/{print $4}')))
+    while :; do
+        parent=$(($(xwininfo -tree -id "$w" | awk '/Parent window id:/{print $4}')))
+        [ "$parent" -eq "$root" ] && break
+        w=$parent
+    done
+    echo "$w"
+}
+
+# window_under X Y: moves the pointer there and prints the top-level window that a click
+# would reach, 0 for the desktop.
+window_under() {
+    xdotool mousemove "$1" "$2"
+    local WINDOW X Y SCREEN
+    eval "$(xdotool getmouselocation --shell)"
+    if [ "$(($WINDOW))" -eq "$(($(xwininfo -root | awk '/Window id:/{print $4}')))" ]; then
+        echo 0
+    else
+        toplevel "$WINDOW"
+    fi
 }
 
 screenshot() {

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/Types.h"
+
+// Recomputes FaceVisible[0..6] from the corners and angles of CubeBox.
+void ProjectCubeBox();
+
+// True when the sum of the depths of the four transformed corners p, q, r, t is above 0.
+bool FacesViewer(const TArray<TPoint3D, 1, 8>& transformed, int p, int q, int r, int t);
+
+// FaceVisible of a face number, False for a number outside 1..6 (only a crafted file
+// carries one).
+bool FaceNumberVisible(Byte faceId);

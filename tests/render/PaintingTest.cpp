@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "RecordingCanvas.h"
+
+#include "model/Construction.h"
+#include "model/GameState.h"
+#include "render/Painting.h"
+#include "render/Projection.h"
+#include "render/Visibility.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using Kind = RecordingCanvas::Kind;
+
+class PaintingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGameState();
+        BuildCube();
+        ProjectCubeBox();
+        CubeReady = true;
+    }
+    RecordingCanvas canvas;
+};
+
+TEST_F(PaintingTest, NothingIsDrawnOrChangedBeforeTheCubeIsReady) {
+    CubeReady = false;
+    const TCubeArray before = Cube;
+    PaintCube(canvas, 482, 453);
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_EQ(Cube, before);
+}
+
+TEST_F(PaintingTest, ClearsToWhiteThenDrawsWithABlackPen) {
+    PaintCube(canvas, 482, 453);
+    ASSERT_GE(canvas.calls.size(), 3u);
+    EXPECT_EQ(canvas.calls[0].kind, Kind::Pen);
+    EXPECT_EQ(canvas.calls[0].color, WhiteColor);
+    EXPECT_EQ(canvas.calls[1].kind, Kind::Rectangle);
+    EXPECT_EQ(canvas.calls[1].points, (std::vector<TPoint>{{0, 0}, {482, 453}}));
+    EXPECT_EQ(canvas.calls[1].fill, WhiteColor);
+    EXPECT_EQ(canvas.calls[2].kind, Kind::Pen);
+    EXPECT_EQ(canvas.calls[2].color, BlackColor);
+    for (const auto& polygon : canvas.Polygons()) {
+        EXPECT_EQ(polygon.pen, BlackColor);
+        ASSERT_EQ(polygon.points.size(), 5u);
+        EXPECT_EQ(polygon.points.front(), polygon.points.back()); // closed outline
+    }
+    // The fill colour rests at white between faces.
+    EXPECT_EQ(canvas.calls.back().kind, Kind::Fill);
+    EXPECT_EQ(canvas.calls.back().color, BackColor);
+}
+
+// In the default view only sides 2, 3 and 4 are drawn: all grey inner faces first, then the
+// 27 stickers in their colours.
+TEST_F(PaintingTest, DefaultViewDrawsInnerFacesBeforeAnySticker) {
+    PaintCube(canvas, 482, 453);
+    const auto polygons = canvas.Polygons();
+    std::size_t firstSticker = polygons.size();
+    std::size_t stickers = 0;
+    const std::set<TColor> visibleSides = {FaceColors[2], FaceColors[3], FaceColors[4]};
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (polygons[i].fill == GreyColor) {
+            EXPECT_LT(i, firstSticker) << "a grey face after a sticker";
+        } else {
+            EXPECT_TRUE(visibleSides.count(polygons[i].fill)) << std::hex << polygons[i].fill;
+            firstSticker = std::min(firstSticker, i);
+            ++stickers;
+        }
+    }
+    EXPECT_EQ(stickers, 27u);
+    // Inner faces with numbers 2, 3, 4: 27 cubies have 3 each, minus the 27 stickers.
+    EXPECT_EQ(polygons.size() - stickers, 27u * 3 - 27);
+}
+
+// Sticker polygons come in memory order, each filled by the corners of its face.
+TEST_F(PaintingTest, StickersFollowMemoryOrder) {
+    PaintCube(canvas, 482, 453);
+    std::vector<int> order;
+    for (int z = 1; z <= 3; ++z)
+        for (int y = 1; y <= 3; ++y)
+            for (int x = 1; x <= 3; ++x)
+                for (int f = 1; f <= 6; ++f)
+                    if (Cube[z][y][x].Outer[f] && FaceVisible[f])
+                        order.push_back(Cube[z][y][x].Facelet[f]);
+    EXPECT_EQ(order.front(), 2); // the red corner sticker of Cube[1][1][1]
+    EXPECT_EQ(order.size(), 27u);
+}
+
+TEST_F(PaintingTest, HitRectanglesAreRewrittenForEveryFace) {
+    const TRect marker{-999, -999, -999, -999};
+    for (int z = 1; z <= 3; ++z)
+        for (int y = 1; y <= 3; ++y)
+            for (int x = 1; x <= 3; ++x)
+                for (int f = 1; f <= 6; ++f)
+                    Cube[z][y][x].FaceRects[f] = marker;
+    PaintCube(canvas, 482, 453);
+    for (int z = 1; z <= 3; ++z)
+        for (int y = 1; y <= 3; ++y)
+            for (int x = 1; x <= 3; ++x)
+                for (int f = 1; f <= 6; ++f)
+                    EXPECT_NE(Cube[z][y][x].FaceRects[f], marker) << z << y << x << f;
+    // Face 1 of Cube[1][1][1] faces away, yet its rectangle is that of its projected corners.
+    EXPECT_FALSE(FaceVisible[1]);
+    const TCubie& C = Cube[1][1][1];
+    TMatrix4 M;
+    AnglesMatrix(C.Angles, M);
+    TPoint corner[5];
+    for (int i = 1; i <= 4; ++i) {
+        TPoint3D t;
+        TransformPoint(C.Vertices[FaceVertices[1][i]], t, M);
+        corner[i] = WindowPixel(t);
+    }
+    EXPECT_EQ(C.FaceRects[1], FaceRect(corner[1], corner[2], corner[3], corner[4]));
+    EXPECT_EQ(corner[1], (TPoint{102, 53}));
+}
+
+TEST_F(PaintingTest, OutOfRangeFaceNumbersAreNotDrawn) {
+    Cube[3][1][3].FaceIds[4] = 200;
+    PaintCube(canvas, 482, 453);
+    EXPECT_EQ(canvas.Polygons().size(), 27u * 3 - 1);
+}
+
+struct RectCase {
+    TPoint a, b, c, d;
+    TRect rect;
+};
+
+class FaceRectTest : public ::testing::TestWithParam<RectCase> {};
+
+TEST_P(FaceRectTest, SquareAroundTheMeanOfTheCorners) {
+    const RectCase& r = GetParam();
+    EXPECT_EQ(FaceRect(r.a, r.b, r.c, r.d), r.rect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FaceRectTest,
+    ::testing::Values(RectCase{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0, 10, 10}},
+                      RectCase{{10, 0}, {0, 0}, {0, 10}, {10, 10}, {0, 0, 10, 10}},
+                      RectCase{{0, 0}, {10, 0}, {10, 1}, {0, 1}, {5, 0, 5, 0}}, // edge-on
+                      RectCase{{-10, -10}, {-2, -10}, {-2, -2}, {-10, -2}, {-10, -10, -2, -2}}));
+
+TEST(MidpointTest, TruncatesTowardZero) {
+    EXPECT_EQ(Midpoint({-3, 5}, {-2, 6}), (TPoint{-2, 5}));
+    EXPECT_EQ(Midpoint({3, -5}, {2, -6}), (TPoint{2, -5}));
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "render/Visibility.h"
+#include "model/Construction.h"
+#include "model/GameState.h"
+#include "render/Projection.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ViewCase {
+    Extended a1, a2, a3;
+    double sums[6];
+    bool visible[6];
+};
+
+class VisibilityTest : public ::testing::TestWithParam<ViewCase> {
+protected:
+    void SetUp() override {
+        ResetGameState();
+        BuildCube();
+    }
+};
+
+TEST_P(VisibilityTest, DepthSumsDecideWhichSidesFaceTheViewer) {
+    const ViewCase& c = GetParam();
+    CubeBox.Angles = {{c.a1, c.a2, c.a3}};
+    FaceVisible[0] = true; // must come back False
+    ProjectCubeBox();
+
+    TMatrix4 M;
+    AnglesMatrix(CubeBox.Angles, M);
+    TArray<TPoint3D, 1, 8> t;
+    for (int v = 1; v <= 8; ++v)
+        TransformPoint(CubeBox.Vertices[v], t[v], M);
+    EXPECT_FALSE(FaceVisible[0]);
+    for (int f = 1; f <= 6; ++f) {
+        const auto& q = FaceVertices[f];
+        const Extended sum = ((t[q[1]].Z + t[q[2]].Z) + t[q[3]].Z) + t[q[4]].Z;
+        EXPECT_NEAR(static_cast<double>(sum), c.sums[f - 1], 0.01) << "face " << f;
+        EXPECT_EQ(FaceVisible[f], c.visible[f - 1]) << "face " << f;
+        EXPECT_EQ(FacesViewer(t, q[1], q[2], q[3], q[4]), c.visible[f - 1]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, VisibilityTest,
+    ::testing::Values(
+        ViewCase{
+            45, 45, 0, {-42, 50, 50, 69.05, -42, -61.05}, {false, true, true, true, false, false}},
+        // Edge-on sides (sum 4) count as visible.
+        ViewCase{0, 0, 0, {-88, 96, 4, 4, 4, 4}, {false, true, true, true, true, true}}));
+
+TEST(FaceNumberVisibleTest, NumbersOutsideOneToSixAreNeverVisible) {
+    FaceVisible = {{true, true, true, true, true, true, true}};
+    EXPECT_TRUE(FaceNumberVisible(6));
+    for (Byte id : {Byte{7}, Byte{8}, Byte{200}, Byte{255}})
+        EXPECT_FALSE(FaceNumberVisible(id)) << int(id);
+    FaceVisible[0] = false;
+    EXPECT_FALSE(FaceNumberVisible(0));
+}
+
+} // namespace
