@@ -17,6 +17,40 @@ void QtCanvas::Prepare() {
     // Colours replace what lies below, so that see-through white can be drawn.
     m_painter.setCompositionMode(QPainter::CompositionMode_Source);
     m_polygon.reserve(8);
+    m_penChanged = m_fillChanged = true;
+}
+
+void QtCanvas::SetPenColor(TColor color) {
+    m_penChanged |= color != m_pen;
+    m_pen = color;
+}
+
+void QtCanvas::SetFillColor(TColor color) {
+    m_fillChanged |= color != m_fill;
+    m_fill = color;
+}
+
+const QPen& QtCanvas::PenOf(TColor color) {
+    for (const CachedPen& c : m_pens)
+        if (c.color == color)
+            return c.pen;
+    if (m_pens.size() >= CachedColors)
+        m_pens.clear();
+    m_pens.reserve(CachedColors);
+    m_pens.push_back(
+        {color, QPen(ToQColor(color), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)});
+    return m_pens.back().pen;
+}
+
+const QBrush& QtCanvas::BrushOf(TColor color) {
+    for (const CachedBrush& c : m_brushes)
+        if (c.color == color)
+            return c.brush;
+    if (m_brushes.size() >= CachedColors)
+        m_brushes.clear();
+    m_brushes.reserve(CachedColors);
+    m_brushes.push_back({color, QBrush(ToQColor(color))});
+    return m_brushes.back().brush;
 }
 
 void QtCanvas::SetDevicePixelRatio(qreal ratio) {
@@ -38,8 +72,11 @@ QColor QtCanvas::ToQColor(TColor color) {
 }
 
 void QtCanvas::SetPainterColors() {
-    m_painter.setPen(QPen(m_pen, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    m_painter.setBrush(m_fill);
+    if (m_penChanged)
+        m_painter.setPen(PenOf(m_pen));
+    if (m_fillChanged)
+        m_painter.setBrush(BrushOf(m_fill));
+    m_penChanged = m_fillChanged = false;
 }
 
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -49,7 +86,7 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
     // The outline runs on the outermost pixels, right and bottom edges excluded.
     const QRect r(left, top, right - left, bottom - top);
     m_painter.drawRect(r.adjusted(0, 0, -1, -1));
-    const bool seeThrough = m_pen.alpha() == 0 && m_fill.alpha() == 0;
+    const bool seeThrough = m_pen == WhiteColorValue && m_fill == WhiteColorValue;
     if (!seeThrough)
         m_painted |= r;
     else if (r.contains(m_painted))

@@ -10,15 +10,20 @@
 #include <QPolygon>
 #include <QRect>
 
+#include <vector>
+
 // The main window's canvas: an image of the window's logical size at the screen's device
 // pixel ratio, drawn without antialiasing so that the same logical drawing is sharp at any
 // ratio. White, the window's see-through colour, is drawn as transparent.
 class QtCanvas final : public TCanvas {
+    static constexpr TColor BlackColorValue = 0x000000;
+    static constexpr TColor WhiteColorValue = 0xFFFFFF;
+
 public:
     QtCanvas(QSize logicalSize, qreal devicePixelRatio);
 
-    void SetPenColor(TColor color) override { m_pen = ToQColor(color); }
-    void SetFillColor(TColor color) override { m_fill = ToQColor(color); }
+    void SetPenColor(TColor color) override;
+    void SetFillColor(TColor color) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void Polygon(const TPoint* points, int count) override;
 
@@ -35,13 +40,31 @@ public:
 
 private:
     void Prepare();
+    // The painter takes a pen or brush only when its colour changed since the last drawing.
     void SetPainterColors();
+    const QPen& PenOf(TColor color);
+    const QBrush& BrushOf(TColor color);
 
     QImage m_image;
     // Kept active for the canvas's life: no painter set-up per face or per frame.
     QPainter m_painter;
-    QColor m_pen = Qt::black;
-    QColor m_fill = Qt::transparent;
+    TColor m_pen = BlackColorValue;
+    TColor m_fill = WhiteColorValue;
+    bool m_penChanged = true;
+    bool m_fillChanged = true;
     QPolygon m_polygon; // reused between calls
     QRect m_painted;
+
+    // Pens and brushes built once per colour: the cube uses only a handful of colours.
+    static constexpr int CachedColors = 16;
+    struct CachedPen {
+        TColor color;
+        QPen pen;
+    };
+    struct CachedBrush {
+        TColor color;
+        QBrush brush;
+    };
+    std::vector<CachedPen> m_pens;
+    std::vector<CachedBrush> m_brushes;
 };

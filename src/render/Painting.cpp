@@ -16,16 +16,19 @@ void PaintCube(TCanvas& canvas, int width, int height) {
     canvas.SetPenColor(WhiteColor);
     canvas.Rectangle(0, 0, width, height);
     canvas.SetPenColor(BlackColor);
+    TMatrixCache cache;
     for (Byte pass = 0; pass <= 1; ++pass)
         for (int z = 1; z <= 3; ++z)
             for (int y = 1; y <= 3; ++y)
                 for (int x = 1; x <= 3; ++x)
-                    PaintCubie(Cube[z][y][x], pass, canvas);
+                    PaintCubie(Cube[z][y][x], pass, canvas, &cache);
 }
 
-void PaintCubie(TCubie& C, Byte pass, TCanvas& canvas) {
-    TMatrix4 M;
-    AnglesMatrix(C.Angles, M);
+void PaintCubie(TCubie& C, Byte pass, TCanvas& canvas, TMatrixCache* cache) {
+    TMatrix4 own;
+    if (!cache)
+        AnglesMatrix(C.Angles, own);
+    const TMatrix4& M = cache ? cache->For(C.Angles) : own;
     TArray<TPoint, 1, 8> P;
     for (int v = 1; v <= 8; ++v) {
         TPoint3D transformed;

@@ -9,9 +9,11 @@
 // the stickers, rewriting every face's hit rectangle. Does nothing while CubeReady is False.
 void PaintCube(TCanvas& canvas, int width, int height);
 
+class TMatrixCache;
+
 // Draws the faces of C whose Outer flag equals pass and that face the viewer, and rewrites
-// all six FaceRects of C.
-void PaintCubie(TCubie& C, Byte pass, TCanvas& canvas);
+// all six FaceRects of C. A cache, when given, spares rebuilding the same matrix.
+void PaintCubie(TCubie& C, Byte pass, TCanvas& canvas, TMatrixCache* cache = nullptr);
 
 // Fills the quadrilateral of the projected corners P[i1..i4] with colour, outlined by the pen.
 void FillFace(TCanvas& canvas, const TArray<TPoint, 1, 8>& P, int i1, int i2, int i3, int i4,

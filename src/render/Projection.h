@@ -26,3 +26,22 @@ TPoint WindowPixel(const TPoint3D& transformed);
 
 // The matrix of a record's three angles, given in degrees.
 void AnglesMatrix(const TArray<Extended, 1, 3>& angles, TMatrix4& M);
+
+// The matrix of the last angles asked for: the 27 cubies of a paint usually share their
+// angles, so their matrix is built once, with the same values as building it each time.
+class TMatrixCache {
+public:
+    const TMatrix4& For(const TArray<Extended, 1, 3>& angles) {
+        if (!m_valid || !(angles == m_angles)) {
+            AnglesMatrix(angles, m_matrix);
+            m_angles = angles;
+            m_valid = true;
+        }
+        return m_matrix;
+    }
+
+private:
+    TArray<Extended, 1, 3> m_angles;
+    TMatrix4 m_matrix;
+    bool m_valid = false;
+};

@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -35,6 +36,8 @@ TForm1::TForm1(const QByteArray& picture)
       m_canvas(QSize(DesignClientWidth, DesignClientHeight), devicePixelRatioF()) {
     setObjectName("Form1");
     setAttribute(Qt::WA_TranslucentBackground);
+    // The offscreen platform of the tests has no window shapes.
+    m_platformHasMasks = QGuiApplication::platformName() != QLatin1String("offscreen");
     setAutoFillBackground(false);
 
     m_picture = QImage::fromData(m_pictureFile, "BMP");
@@ -125,7 +128,8 @@ void TForm1::UpdateMask() {
         region = QRegion(0, 0, 1, 1); // an empty mask would show the whole window
     if (region != m_mask) {
         m_mask = region;
-        setMask(m_mask);
+        if (m_platformHasMasks)
+            setMask(m_mask);
     }
 }
 

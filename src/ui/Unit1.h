@@ -31,6 +31,10 @@ public:
     // Sets TitleText from the picture of Image1; throws StartupError if it fails its check.
     void LoadTitle();
 
+    // Shows the canvas on screen now, also outside a paint event, and cuts the window to
+    // its painted pixels.
+    void Present();
+
     TCanvas& Canvas() { return m_canvas; }
     // The start picture as Image1 holds it.
     const QImage& Picture() const { return m_picture; }
@@ -45,9 +49,6 @@ protected:
 private:
     void FormCreate();
     void FormPaint();
-    // Shows the canvas on screen now, also outside a paint event.
-    void Present();
-
     // Cuts the window to the painted pixels, so that white is see-through and click-through
     // with or without a compositor.
     void UpdateMask();
@@ -58,6 +59,7 @@ private:
     QRegion m_mask;
     QRect m_shownBounds; // painted bounds of the frame on screen
     std::vector<QRect> m_maskRuns;
+    bool m_platformHasMasks = true;
     bool m_presenting = false;
     bool m_exposed = false;
     bool m_inPaintEvent = false;

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # The cube as a person sees it at start-up: every visible sticker in its side's colour, the
 # desktop showing through the white parts of the window, and clicks there passing through.
-# Usage: cube_on_screen.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY bare|openbox
+# Usage: cube_on_screen.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY bare|openbox|compositor
 . "$(dirname "$0")/lib.sh"
 binary=$1
 centres=$2
@@ -11,9 +11,15 @@ mode=$3
 e2e_begin "cube-on-screen-$mode"
 
 start_xvfb
-desktop=3A6EA5
-if [ "$mode" = openbox ]; then start_openbox; fi
-xsetroot -solid "#$desktop"
+[ "$mode" = bare ] || start_openbox
+xsetroot -solid "#3A6EA5"
+if [ "$mode" = compositor ]; then
+    xcompmgr >"$E2E_DIR/xcompmgr.log" 2>&1 &
+    E2E_PIDS+=($!)
+    # It paints a desktop of its own once it runs.
+    composited() { screenshot desktop && [ "$(pixel desktop 2 2)" != 3A6EA5 ]; }
+    wait_for "the compositor" composited
+fi
 start_game "$binary"
 wait_for "the main window" game_window 482 453
 main=$(game_window 482 453)
@@ -23,7 +29,7 @@ dialog=$(game_window 129 277)
 # Without a window manager the dialog cannot be closed from outside: the stickers under it
 # are left out. With one, close it through its close box's shortcut.
 covered="0 0 0 0"
-if [ "$mode" = openbox ]; then
+if [ "$mode" != bare ]; then
     xdotool windowactivate --sync "$dialog" key alt+F4
     wait_for "the start dialog to close" sh -c "! xdotool search --onlyvisible --name '^VOLTRIX\$'"
 else
@@ -55,6 +61,8 @@ until screenshot cube && check_stickers >"$E2E_DIR/stickers.log"; do
     sleep 0.1
 done
 [ "$mode" = bare ] || [ "$checked" -eq 27 ] || fail "only $checked stickers checked"
+# The desktop as it shows outside the window (a compositor paints its own background).
+desktop=$(pixel cube 2 2)
 [ "$checked" -ge 10 ] || fail "only $checked stickers checked"
 
 # White parts of the window show the desktop and let clicks through.

@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+// One full paint of the cube, its floor (QPainter drawing the same polygons straight into the
+// same image) and one present of the frame to the window with its mask.
+#include "AllocationCounter.h"
+
+#include "model/Construction.h"
+#include "model/GameState.h"
+#include "platform/Application.h"
+#include "platform/QtCanvas.h"
+#include "render/Painting.h"
+#include "render/Visibility.h"
+#include "ui/Forms.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPolygon>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+void ReadyCube() {
+    ResetGameState();
+    BuildCube();
+    ProjectCubeBox();
+    CubeReady = true;
+}
+
+void ReportAllocations(benchmark::State& state, std::size_t before) {
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+
+void BM_PaintCube(benchmark::State& state) {
+    ReadyCube();
+    QtCanvas canvas(QSize(482, 453), 1.0);
+    PaintCube(canvas, 482, 453); // warm up
+    const std::size_t before = AllocationCount();
+    for (auto _ : state) {
+        PaintCube(canvas, 482, 453);
+        benchmark::DoNotOptimize(canvas.Image().constBits());
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_PaintCube);
+
+// Records the polygons and colours of one paint.
+class PolygonRecorder final : public TCanvas {
+public:
+    struct Face {
+        QPolygon polygon;
+        QBrush fill; // built beforehand: the floor allocates nothing per frame
+    };
+    void SetPenColor(TColor) override {}
+    void SetFillColor(TColor color) override { m_fill = QBrush(QtCanvas::ToQColor(color)); }
+    void Rectangle(int, int, int, int) override {}
+    void Polygon(const TPoint* points, int count) override {
+        QPolygon polygon;
+        for (int i = 0; i < count; ++i)
+            polygon << QPoint(points[i].X, points[i].Y);
+        faces.push_back({polygon, m_fill});
+    }
+    std::vector<Face> faces;
+
+private:
+    QBrush m_fill;
+};
+
+void BM_PaintFloor(benchmark::State& state) {
+    ReadyCube();
+    PolygonRecorder recorder;
+    PaintCube(recorder, 482, 453);
+    QImage image(482, 453, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QPen clearPen(Qt::transparent, 1);
+    const QBrush clearBrush(Qt::transparent);
+    const QPen outline(Qt::black, 1);
+    const std::size_t before = AllocationCount();
+    for (auto _ : state) {
+        painter.setPen(clearPen);
+        painter.setBrush(clearBrush);
+        painter.drawRect(0, 0, 481, 452);
+        painter.setPen(outline);
+        for (const auto& face : recorder.faces) {
+            painter.setBrush(face.fill);
+            painter.drawPolygon(face.polygon);
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_PaintFloor);
+
+void BM_Present(benchmark::State& state) {
+    ResetGameState();
+    TApplication application;
+    Application = &application;
+    CreateForms();
+    FirstActivation = false; // no start dialog here
+    Form1->show();
+    QCoreApplication::processEvents();
+    Form1->PaintCube();
+    // Alternate two frames, as when the cube turns, so that the mask changes each time.
+    const std::size_t before = AllocationCount();
+    bool tilt = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CubeBox.Angles[1] = Cube[1][1][1].Angles[1] = tilt ? 46 : 45;
+        for (int z = 1; z <= 3; ++z)
+            for (int y = 1; y <= 3; ++y)
+                for (int x = 1; x <= 3; ++x)
+                    Cube[z][y][x].Angles[1] = tilt ? 46 : 45;
+        tilt = !tilt;
+        PaintCube(Form1->Canvas(), 482, 453);
+        state.ResumeTiming();
+        Form1->Present();
+    }
+    ReportAllocations(state, before);
+    DestroyForms();
+    Application = nullptr;
+}
+BENCHMARK(BM_Present);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
