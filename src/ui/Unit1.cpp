@@ -4,6 +4,8 @@
 
 #include "model/Construction.h"
 #include "model/GameState.h"
+#include "model/LayerTables.h"
+#include "model/Turns.h"
 #include "platform/Application.h"
 #include "platform/WindowMask.h"
 #include "render/Painting.h"
@@ -68,6 +70,7 @@ void TForm1::FormCreate() {
 
     BuildCube();
     ProjectCubeBox();
+    BuildLayers();
     CubeReady = true;
     PaintCube();
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/Types.h"
 #include "platform/Form.h"
 #include "platform/QtCanvas.h"
 
@@ -26,6 +27,8 @@ public:
     void BuildCube();
     // Recomputes FaceVisible from CubeBox.
     void ProjectCubeBox();
+    // A player's turn from two picks (release first), or the turn move when it is not 0.
+    bool DoMove(const TFaceletRef& release, const TFaceletRef& press, TMove move);
     // Clears the window and paints the cube; the frame is on screen when it returns.
     void PaintCube();
     // Sets TitleText from the picture of Image1; throws StartupError if it fails its check.

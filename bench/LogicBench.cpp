@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+// One player turn (with its table restore), one solved test and one hit test.
+#include "model/Construction.h"
+#include "model/GameState.h"
+#include "model/LayerTables.h"
+#include "model/Solved.h"
+#include "model/Turns.h"
+#include "render/Canvas.h"
+#include "render/Painting.h"
+#include "render/Picking.h"
+#include "render/Visibility.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NullCanvas final : public TCanvas {
+public:
+    void SetPenColor(TColor) override {}
+    void SetFillColor(TColor) override {}
+    void Rectangle(int, int, int, int) override {}
+    void Polygon(const TPoint*, int) override {}
+};
+
+void ReadyCube() {
+    ResetGameState();
+    BuildCube();
+    ProjectCubeBox();
+    BuildLayers();
+    CubeReady = true;
+    NullCanvas canvas;
+    PaintCube(canvas, 482, 453);
+}
+
+void BM_PlayerTurn(benchmark::State& state) {
+    ReadyCube();
+    const TFaceletRef press{3, 1, 3, 4, 41};
+    const TFaceletRef release{3, 3, 3, 4, 53};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DoMove(release, press, 0));
+}
+BENCHMARK(BM_PlayerTurn);
+
+void BM_IsSolved(benchmark::State& state) {
+    ReadyCube();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IsSolved());
+}
+BENCHMARK(BM_IsSolved);
+
+// A point on the last sticker in scan order: the whole scan runs.
+void BM_HitTest(benchmark::State& state) {
+    ReadyCube();
+    const TRect& r = Cube[3][3][3].FaceRects[5];
+    const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HitTest(x, y));
+}
+BENCHMARK(BM_HitTest);
+
+void BM_HitTestMiss(benchmark::State& state) {
+    ReadyCube();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HitTest(1, 1));
+}
+BENCHMARK(BM_HitTestMiss);
+
+} // namespace
+
+BENCHMARK_MAIN();
