@@ -7,13 +7,16 @@
 #include "model/LayerTables.h"
 #include "model/Turns.h"
 #include "platform/Application.h"
+#include "platform/Sleep.h"
 #include "platform/WindowMask.h"
 #include "render/Painting.h"
 #include "render/Visibility.h"
 #include "storage/TitlePicture.h"
 #include "ui/Forms.h"
 #include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -94,6 +97,10 @@ void TForm1::ProjectCubeBox() {
     ::ProjectCubeBox();
 }
 
+bool TForm1::DoMove(const TFaceletRef& release, const TFaceletRef& press, TMove move) {
+    return ::DoMove(release, press, move);
+}
+
 void TForm1::PaintCube() {
     if (!CubeReady)
         return;
@@ -103,6 +110,18 @@ void TForm1::PaintCube() {
 
 void TForm1::FormPaint() {
     PaintCube();
+}
+
+void TForm1::AnimateMove(TMove move) {
+    ::AnimateMove(move, *this);
+}
+
+bool TForm1::AnimationEnabled() {
+    return Form3 && Form3->CheckBox2->isChecked();
+}
+
+void TForm1::Sleep(int milliseconds) {
+    ::Sleep(milliseconds);
 }
 
 void TForm1::FormActivate() {

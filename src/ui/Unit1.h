@@ -5,6 +5,7 @@
 #include "model/Types.h"
 #include "platform/Form.h"
 #include "platform/QtCanvas.h"
+#include "render/Animation.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -15,7 +16,7 @@
 class QLabel;
 
 // The main window: borderless, white see-through, the cube painted on it.
-class TForm1 : public TForm {
+class TForm1 : public TForm, public TAnimationHost {
     Q_OBJECT
 public:
     // picture: the start picture file with the hidden title; the embedded one by default.
@@ -30,7 +31,9 @@ public:
     // A player's turn from two picks (release first), or the turn move when it is not 0.
     bool DoMove(const TFaceletRef& release, const TFaceletRef& press, TMove move);
     // Clears the window and paints the cube; the frame is on screen when it returns.
-    void PaintCube();
+    void PaintCube() override;
+    // Shows the layer of move tilted for a moment, if the options dialog asks for it.
+    void AnimateMove(TMove move);
     // Sets TitleText from the picture of Image1; throws StartupError if it fails its check.
     void LoadTitle();
 
@@ -45,6 +48,9 @@ public:
     QLabel* Image1 = nullptr;
 
 protected:
+    bool AnimationEnabled() override;
+    void Sleep(int milliseconds) override;
+
     void FormActivate() override;
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

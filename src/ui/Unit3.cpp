@@ -2,10 +2,134 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit3.h"
 
+#include "model/GameState.h"
+#include "platform/Controls.h"
 #include "ui/DialogFrame.h"
+#include "ui/Forms.h"
+#include "ui/Unit1.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                  int width, int height, int fontHeight) {
+    auto* label = Place(new QLabel(caption, parent), name, left, top, width, height);
+    label->setFont(DesignFont(fontHeight, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FitText(label, caption, width);
+    return label;
+}
+
+} // namespace
 
 TForm3::TForm3() : TForm(431, 158, 180, 178, FixedDialogFlags) {
     setObjectName("Form3");
     setWindowTitle("Option");
     setFixedSize(180, 178);
+    setFont(DesignFont(11));
+
+    Button1 = Place(new QPushButton("VALIDER", this), "Button1", 47, 149, 75, 25);
+    Button1->setFont(DesignFont(11, true));
+    Button1->setAutoDefault(false);
+
+    PageControl2 = Place(new QTabWidget(this), "PageControl2", 0, 0, 180, 145);
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName("TabSheet3");
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName("TabSheet4");
+    PageControl2->addTab(TabSheet3, "Apparence");
+    PageControl2->addTab(TabSheet4, QString::fromUtf8("Difficulté"));
+    PageControl2->setCurrentWidget(TabSheet3);
+
+    Label2 =
+        MakeLabel(TabSheet3, "Label2", "--        Taille               +", 16, -1, 139, 13, 11);
+    SetTextColor(Label2, Navy);
+    TrackBar1 = Place(new QSlider(Qt::Horizontal, TabSheet3), "TrackBar1", 8, 10, 150, 26);
+    TrackBar1->setRange(0, 20);
+    TrackBar1->setValue(15);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setTickInterval(1);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setPageStep(2);
+    Label3 = MakeLabel(TabSheet3, "Label3", "Couleure", 58, 38, 51, 13, 11);
+    SetTextColor(Label3, Navy);
+    Label3->setEnabled(false);
+
+    // Left to right: the six face colours, as designed.
+    struct Square {
+        TShape** shape;
+        const char* name;
+        int left;
+        int face;
+    };
+    const Square squares[] = {{&Shape1, "Shape1", 5, 1},   {&Shape2, "Shape2", 32, 2},
+                              {&Shape5, "Shape5", 59, 3},  {&Shape4, "Shape4", 86, 4},
+                              {&Shape6, "Shape6", 114, 5}, {&Shape3, "Shape3", 144, 6}};
+    for (const Square& s : squares) {
+        *s.shape = Place(new TShape(TabSheet3, FaceColors[s.face]), s.name, s.left, 54, 25, 25);
+        (*s.shape)->setEnabled(false);
+    }
+
+    CheckBox2 = Place(new QCheckBox(QString::fromUtf8("Activez l'animation"), TabSheet3),
+                      "CheckBox2", 7, 93, 137, 17);
+    CheckBox2->setFont(DesignFont(11, true));
+    FitText(CheckBox2, CheckBox2->text(), 137 - 20); // the box itself takes the rest
+    SetTextColor(CheckBox2, Navy);
+    CheckBox2->setChecked(true);
+
+    Label1 = MakeLabel(TabSheet4, "Label1", QString::fromUtf8("le niveau de difficulté"), 11, 0,
+                       148, 16, 13);
+    Label4 = MakeLabel(TabSheet4, "Label4", "-", 0, 11, 10, 29, 24);
+    Label5 = MakeLabel(TabSheet4, "Label5", "+", 157, 13, 13, 24, 19);
+    ScrollBar1 = Place(new QScrollBar(Qt::Horizontal, TabSheet4), "ScrollBar1", 14, 20, 137, 17);
+    ScrollBar1->setRange(0, 100);
+    ScrollBar1->setValue(25);
+    ScrollBar1->setPageStep(1);
+    ScrollBar1->setSingleStep(1);
+    CheckBox1 = Place(new QCheckBox(QString::fromUtf8("Chronométrer la partie"), TabSheet4),
+                      "CheckBox1", 14, 49, 160, 17);
+    CheckBox1->setFont(DesignFont(11, true));
+    FitText(CheckBox1, CheckBox1->text(), 160 - 20);
+    CheckBox1->setEnabled(false);
+
+    // Tab order: the button, then the pages; on each page its controls in designed order.
+    setTabOrder(Button1, PageControl2);
+    setTabOrder(TrackBar1, CheckBox2);
+    setTabOrder(ScrollBar1, CheckBox1);
+
+    // Connected after the initial positions are set: creating the dialog runs no handler.
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+void TForm3::TrackBar1Change() {
+    CubieSize = static_cast<Byte>(TrackBar1->value() + 8);
+    CubieGap = static_cast<Byte>(CubieSize / 5);
+
+    const TCubeArray kept = Cube;
+    Form1->BuildCube();
+    for (int z = 1; z <= 3; ++z)
+        for (int y = 1; y <= 3; ++y)
+            for (int x = 1; x <= 3; ++x) {
+                Cube[z][y][x].Angles = kept[z][y][x].Angles;
+                Cube[z][y][x].Colors = kept[z][y][x].Colors;
+            }
+    CubeBox.Angles = Cube[1][1][1].Angles;
+    Form1->ProjectCubeBox();
+    Form1->PaintCube();
+}
+
+void TForm3::ScrollBar1Change() {
+    Difficulty = static_cast<Byte>(ScrollBar1->value());
+}
+
+void TForm3::Button1Click() {
+    close();
 }

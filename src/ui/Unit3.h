@@ -4,9 +4,45 @@
 
 #include "platform/Form.h"
 
-// The options dialog: size of the cube, difficulty, animation.
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QSlider;
+class QTabWidget;
+class TShape;
+
+// The options dialog: size of the cube, difficulty, animation. Every change takes effect at
+// once; "VALIDER" only closes it.
 class TForm3 : public TForm {
     Q_OBJECT
 public:
     TForm3();
+
+    // Rebuilds the cube at the slider's size, keeping every cubie's angles and colours.
+    void TrackBar1Change();
+    // Difficulty := the bar's position.
+    void ScrollBar1Change();
+    // Hides the dialog.
+    void Button1Click();
+
+    QPushButton* Button1 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QScrollBar* ScrollBar1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr; // "Activez l'animation": the animation setting itself
+    TShape* Shape1 = nullptr;
+    TShape* Shape2 = nullptr;
+    TShape* Shape3 = nullptr;
+    TShape* Shape4 = nullptr;
+    TShape* Shape5 = nullptr;
+    TShape* Shape6 = nullptr;
 };

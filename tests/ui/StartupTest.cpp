@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
+#include "FormsFixture.h"
+
 #include "model/GameState.h"
 #include "platform/Application.h"
 #include "ui/Forms.h"
@@ -11,35 +13,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
-
-// Runs check on the modal form as soon as its run has begun, then ends the run.
-static void WhenModal(TForm* form, std::function<void()> check) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, form, check] {
-        if (form->InModalRun() && form->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            check();
-            form->close();
-        }
-    });
-    poll->start(5);
-}
-
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        ResetGameState();
-        Application = new TApplication;
-        CreateForms();
-    }
-    void cleanup() {
-        DestroyForms();
-        delete Application;
-        Application = nullptr;
-    }
+    void init() { CreateGame(); }
+    void cleanup() { DestroyGame(); }
 
     void createsTheThreeWindowsHidden() {
         QCOMPARE(Application->MainForm(), Form1);

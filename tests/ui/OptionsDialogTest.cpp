@@ -1,0 +1,189 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "FormsFixture.h"
+
+#include "model/Turns.h"
+#include "platform/Controls.h"
+#include "render/ViewRotation.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QtTest>
+
+class OptionsDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { CreateGame(); }
+    void cleanup() { DestroyGame(); }
+
+    void controlsLieAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("enabled");
+        auto row = [](const char* name, const char* parent, QRect r, const char* caption,
+                      bool enabled) {
+            QTest::newRow(name) << QString(name) << QString(parent) << r
+                                << QString::fromUtf8(caption) << enabled;
+        };
+        row("Button1", "Form3", {47, 149, 75, 25}, "VALIDER", true);
+        row("PageControl2", "Form3", {0, 0, 180, 145}, "", true);
+        row("Label2", "TabSheet3", {16, -1, 139, 13}, "--        Taille               +", true);
+        row("TrackBar1", "TabSheet3", {8, 10, 150, 26}, "", true);
+        row("Label3", "TabSheet3", {58, 38, 51, 13}, "Couleure", false);
+        row("Shape1", "TabSheet3", {5, 54, 25, 25}, "", false);
+        row("Shape2", "TabSheet3", {32, 54, 25, 25}, "", false);
+        row("Shape5", "TabSheet3", {59, 54, 25, 25}, "", false);
+        row("Shape4", "TabSheet3", {86, 54, 25, 25}, "", false);
+        row("Shape6", "TabSheet3", {114, 54, 25, 25}, "", false);
+        row("Shape3", "TabSheet3", {144, 54, 25, 25}, "", false);
+        row("CheckBox2", "TabSheet3", {7, 93, 137, 17}, "Activez l'animation", true);
+        row("Label1", "TabSheet4", {11, 0, 148, 16}, "le niveau de difficulté", true);
+        row("Label4", "TabSheet4", {0, 11, 10, 29}, "-", true);
+        row("Label5", "TabSheet4", {157, 13, 13, 24}, "+", true);
+        row("ScrollBar1", "TabSheet4", {14, 20, 137, 17}, "", true);
+        row("CheckBox1", "TabSheet4", {14, 49, 160, 17}, "Chronométrer la partie", false);
+    }
+    void controlsLieAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QFETCH(bool, enabled);
+        auto* control = Form3->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->isEnabled(), enabled);
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QCOMPARE(label->text(), caption);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(button->text(), caption);
+    }
+
+    void dialogAsDesigned() {
+        QCOMPARE(Form3->windowTitle(), QString("Option"));
+        QCOMPARE(Form3->PageControl2->currentWidget(), Form3->TabSheet3);
+        QCOMPARE(Form3->PageControl2->tabText(0), QString("Apparence"));
+        QCOMPARE(Form3->PageControl2->tabText(1), QString::fromUtf8("Difficulté"));
+        QCOMPARE(Form3->TrackBar1->value(), 15);
+        QCOMPARE(Form3->TrackBar1->pageStep(), 2);
+        QCOMPARE(Form3->ScrollBar1->value(), 25);
+        QVERIFY(Form3->CheckBox2->isChecked());
+        QVERIFY(!Form3->CheckBox1->isChecked());
+        QCOMPARE(Form3->Shape1->Fill(), TColor{0xFFFF00});
+        QCOMPARE(Form3->Shape5->Fill(), TColor{0x0000FF});
+        QCOMPARE(Form3->Shape3->Fill(), TColor{0xFF0000});
+        QCOMPARE(Form3->Label2->font().pixelSize(), 11);
+        QVERIFY(Form3->Label2->font().bold());
+        QCOMPARE(Form3->Label2->palette().color(QPalette::WindowText), Navy);
+        QCOMPARE(Form3->Label4->font().pixelSize(), 24);
+        // Creating the dialog ran no handler.
+        QCOMPARE(CubieSize, Byte{23});
+        QCOMPARE(Difficulty, Byte{25});
+    }
+
+    void sliderSetsTheSize_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("gap");
+        for (auto [p, s, g] : {std::tuple{0, 8, 1},
+                               {1, 9, 1},
+                               {2, 10, 2},
+                               {6, 14, 2},
+                               {7, 15, 3},
+                               {15, 23, 4},
+                               {16, 24, 4},
+                               {17, 25, 5},
+                               {20, 28, 5}})
+            QTest::addRow("%d", p) << p << s << g;
+    }
+    void sliderSetsTheSize() {
+        QFETCH(int, position);
+        QFETCH(int, size);
+        QFETCH(int, gap);
+        Form3->TrackBar1->setValue(position == 15 ? 14 : 15);
+        Form3->TrackBar1->setValue(position);
+        QCOMPARE(int(CubieSize), size);
+        QCOMPARE(int(CubieGap), gap);
+        QCOMPARE(CubeBox.Vertices[7].X, Extended(size));
+        QCOMPARE(Cube[3][3][3].Vertices[7].X, Extended(2 * (size + 2 * gap) + size));
+    }
+
+    // The puzzle and the view survive any number of size changes; only geometry changes.
+    void aScrambledCubeKeepsItsColoursAndView() {
+        for (TMove m : {0x0101, 0xFF04, 0x0107, 0x0105, 0xFF09})
+            Form1->DoMove({}, {}, m);
+        RotateViewX(-30);
+        RotateViewY(100);
+        const TCubeArray before = Cube;
+        for (int position : {20, 0, 7, 0}) {
+            Form3->TrackBar1->setValue(position);
+            for (int z = 1; z <= 3; ++z)
+                for (int y = 1; y <= 3; ++y)
+                    for (int x = 1; x <= 3; ++x) {
+                        QCOMPARE(Cube[z][y][x].Colors, before[z][y][x].Colors);
+                        QCOMPARE(Cube[z][y][x].Angles, before[z][y][x].Angles);
+                    }
+            QCOMPARE(CubeBox.Angles, before[1][1][1].Angles);
+        }
+        QCOMPARE(Cube[1][1][1].Vertices[1].X, Extended(-24));
+        const TCubeArray once = Cube;
+        Form3->TrackBar1Change(); // the slider may report one position twice
+        QCOMPARE(Cube, once);
+    }
+
+    void scrollBarSetsTheDifficulty() {
+        Form3->ScrollBar1->setValue(0);
+        QCOMPARE(Difficulty, Byte{0});
+        Form3->ScrollBar1->setValue(100);
+        QCOMPARE(Difficulty, Byte{100});
+        Form3->ScrollBar1->setValue(150);
+        QCOMPARE(Difficulty, Byte{100});
+    }
+
+    void validerAndTheCloseBoxHideTheDialogKeepingChanges() {
+        Form3->ShowModeless();
+        QVERIFY(Form3->isVisible());
+        QVERIFY(!Form3->InModalRun());
+        Form3->ScrollBar1->setValue(40);
+        QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+        QVERIFY(!Form3->isVisible());
+        QCOMPARE(Difficulty, Byte{40});
+        Form3->ShowModeless();
+        Form3->close();
+        QVERIFY(!Form3->isVisible());
+    }
+
+    void disabledControlsReactToNothing() {
+        Form3->ShowModeless();
+        Form3->PageControl2->setCurrentWidget(Form3->TabSheet4);
+        QTest::mouseClick(Form3->CheckBox1, Qt::LeftButton);
+        QVERIFY(!Form3->CheckBox1->isChecked());
+        Form3->PageControl2->setCurrentWidget(Form3->TabSheet3);
+        const TCubeArray before = Cube;
+        QTest::mouseClick(Form3->Shape2, Qt::LeftButton);
+        QTest::mouseClick(Form3->Label3, Qt::LeftButton);
+        QCOMPARE(Cube, before);
+    }
+
+    void animationSettingIsTheCheckBox() {
+        QVERIFY(Form3->CheckBox2->isChecked());
+        Form3->ShowModeless();
+        QTest::mouseClick(Form3->CheckBox2, Qt::LeftButton);
+        QVERIFY(!Form3->CheckBox2->isChecked());
+        const TCubeArray before = Cube;
+        Form1->AnimateMove(0xFF04);
+        QCOMPARE(Cube, before);
+    }
+};
+
+QTEST_MAIN(OptionsDialogTest)
+#include "OptionsDialogTest.moc"
