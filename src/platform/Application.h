@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/MessageBox.h"
+
 // The application object: its title is the main window's title (what the taskbar shows)
 // and the caption of every message box.
 class TApplication {
@@ -21,10 +23,15 @@ public:
     void Terminate();
     bool Terminated() const { return m_terminated; }
 
+    // For tests: boxes go to the hook instead of the screen while it is set.
+    void SetMessageBoxHook(MessageHook hook) { m_messageHook = std::move(hook); }
+    const MessageHook& MessageBoxHook() const { return m_messageHook; }
+
 private:
     QString m_title;
     QPointer<QWidget> m_mainForm;
     bool m_terminated = false;
+    MessageHook m_messageHook;
 };
 
 // The one application object of the process, created by the program entry (or a test).

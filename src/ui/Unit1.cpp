@@ -7,10 +7,12 @@
 #include "model/LayerTables.h"
 #include "model/Turns.h"
 #include "platform/Application.h"
+#include "platform/MessageBox.h"
 #include "platform/Sleep.h"
 #include "platform/WindowMask.h"
 #include "render/Painting.h"
 #include "render/Visibility.h"
+#include "storage/SavedCube.h"
 #include "storage/TitlePicture.h"
 #include "ui/Forms.h"
 #include "ui/Unit2.h"
@@ -23,7 +25,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTimer>
+
+#include <vector>
 
 namespace {
 
@@ -37,7 +42,8 @@ constexpr int DesignClientHeight = 453;
 TForm1::TForm1(const QByteArray& picture)
     : TForm(DesignLeft, DesignTop, DesignClientWidth, DesignClientHeight,
             Qt::Window | Qt::FramelessWindowHint),
-      m_pictureFile(picture),
+      OpenDialog1(this, TFileDialog::Mode::Open, "VOLTRIX (*.vx3)", "vx3"),
+      SaveDialog1(this, TFileDialog::Mode::Save, "VOLTRIX (*.vx3)", "vx3"), m_pictureFile(picture),
       m_canvas(QSize(DesignClientWidth, DesignClientHeight), devicePixelRatioF()) {
     setObjectName("Form1");
     setAttribute(Qt::WA_TranslucentBackground);
@@ -110,6 +116,50 @@ void TForm1::PaintCube() {
 
 void TForm1::FormPaint() {
     PaintCube();
+}
+
+void TForm1::SaveCube() {
+    if (!SaveDialog1.Execute())
+        return;
+    TSavedCube record{Cube, CubeBox, Difficulty};
+    std::vector<std::uint8_t> image(SavedCubeSize);
+    WriteSavedCube(record, image.data());
+    const TIoError error = CubeFile.WriteRecord(
+        QFile::encodeName(SaveDialog1.FileName()).toStdString(), image.data(), image.size());
+    if (error)
+        ShowErrorBox(QString::fromStdString(error.Text));
+}
+
+bool TForm1::LoadCube() {
+    if (!OpenDialog1.Execute())
+        return false;
+    std::vector<std::uint8_t> image(SavedCubeSize);
+    const TIoError error = CubeFile.ReadRecord(
+        QFile::encodeName(OpenDialog1.FileName()).toStdString(), image.data(), image.size());
+    if (error) {
+        ShowErrorBox(QString::fromStdString(error.Text));
+        return false;
+    }
+    // Checked whole before anything changes.
+    TSavedCube record;
+    ReadSavedCube(image.data(), record);
+    const std::string reason = CheckSavedCube(record);
+    if (!reason.empty()) {
+        ShowErrorBox(QString::fromUtf8("Ce fichier n'est pas un cube VOLTRIX valide : %1.")
+                         .arg(QString::fromStdString(reason)));
+        return false;
+    }
+
+    Cube = record.Cube;
+    CubeBox = record.CubeBox;
+    Difficulty = record.Difficulty;
+    // The bar keeps to 0..100; when it moves, its handler takes the clamped value.
+    Form3->ScrollBar1->setValue(Difficulty);
+    ProjectCubeBox();
+    PaintCube();
+    if (Form2->InModalRun())
+        Form2->EndModal(1);
+    return true;
 }
 
 void TForm1::AnimateMove(TMove move) {

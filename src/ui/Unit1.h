@@ -3,9 +3,11 @@
 #pragma once
 
 #include "model/Types.h"
+#include "platform/FileDialogs.h"
 #include "platform/Form.h"
 #include "platform/QtCanvas.h"
 #include "render/Animation.h"
+#include "storage/CubeFile.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -41,11 +43,22 @@ public:
     // its painted pixels.
     void Present();
 
+    // Saves the cube to the file chosen in SaveDialog1; errors go to the error box.
+    void SaveCube();
+    // Loads the cube from the file chosen in OpenDialog1, then closes the start dialog; a file
+    // that cannot be read or is no cube changes nothing. True when a cube was loaded.
+    bool LoadCube();
+
     TCanvas& Canvas() { return m_canvas; }
+    // The frame as last painted, white drawn transparent.
+    const QImage& Frame() const { return m_canvas.Image(); }
     // The start picture as Image1 holds it.
     const QImage& Picture() const { return m_picture; }
 
     QLabel* Image1 = nullptr;
+    TFileDialog OpenDialog1;
+    TFileDialog SaveDialog1;
+    TCubeFile CubeFile;
 
 protected:
     bool AnimationEnabled() override;

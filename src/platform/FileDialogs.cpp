@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "platform/FileDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+TFileDialog::TFileDialog(QWidget* owner, Mode mode, QString filter, QString defaultSuffix)
+    : m_owner(owner), m_mode(mode), m_filter(std::move(filter)),
+      m_defaultSuffix(std::move(defaultSuffix)) {}
+
+bool TFileDialog::Execute() {
+    if (m_answer) {
+        const std::optional<QString> answer = m_answer();
+        if (!answer)
+            return false;
+        m_fileName = *answer;
+        return true;
+    }
+    // Qt's own dialog: the same everywhere, with or without a desktop portal.
+    QFileDialog dialog(m_owner, QString(), m_folder.isEmpty() ? QDir::homePath() : m_folder,
+                       m_filter);
+    dialog.setObjectName(m_mode == Mode::Open ? "OpenDialog1" : "SaveDialog1");
+    dialog.setWindowTitle(m_mode == Mode::Open ? QString::fromUtf8("Charger un cube")
+                                               : QString::fromUtf8("Enregistrer le cube"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // As designed: the save dialog does not ask before replacing a file, and the open dialog
+    // takes the name of a file that does not exist (opening it then fails).
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(m_mode == Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(m_defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    m_fileName = dialog.selectedFiles().constFirst();
+    m_folder = QFileInfo(m_fileName).absolutePath();
+    return true;
+}

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "platform/MessageBox.h"
+
+#include "platform/Application.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+void Show(MessageKind kind, const QString& text) {
+    const QString caption = Application ? Application->Title() : QString();
+    if (Application && Application->MessageBoxHook()) {
+        Application->MessageBoxHook()(kind, caption, text);
+        return;
+    }
+    QString lines = text;
+    lines.replace(QChar('\r'), QChar('\n')); // styles differ on a lone carriage return
+    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    caption, lines, QMessageBox::Ok);
+    box.setObjectName(kind == MessageKind::Error ? "ErrorBox" : "MessageBox");
+    box.button(QMessageBox::Ok)->setText("OK");
+    box.setTextFormat(Qt::PlainText);
+    box.adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        box.move(screen->availableGeometry().center() - box.rect().center());
+    box.exec();
+}
+
+} // namespace
+
+void ShowMessage(const QString& text) {
+    Show(MessageKind::Message, text);
+}
+
+void ShowErrorBox(const QString& text) {
+    Show(MessageKind::Error, text);
+}

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "storage/SavedCube.h"
+
+#include "storage/CubieImage.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr Extended Limit = 1e6L;
+
+std::size_t CubieOffset(int z, int y, int x) {
+    return static_cast<std::size_t>(5040 * (z - 1) + 1680 * (y - 1) + 560 * (x - 1));
+}
+
+bool Reasonable(Extended v) {
+    return std::isfinite(v) && std::fabs(v) <= Limit;
+}
+
+std::string CheckCubie(const TCubie& C) {
+    for (int v = 1; v <= 8; ++v)
+        if (!Reasonable(C.Vertices[v].X) || !Reasonable(C.Vertices[v].Y) ||
+            !Reasonable(C.Vertices[v].Z))
+            return "un coin de cube n'est pas un nombre utilisable";
+    for (int a = 1; a <= 3; ++a)
+        if (!Reasonable(C.Angles[a]))
+            return "un angle de vue n'est pas un nombre utilisable";
+    for (int f = 1; f <= 6; ++f) {
+        if (C.FaceIds[f] < 1 || C.FaceIds[f] > 6)
+            return "un numéro de face est hors de 1 à 6";
+        if (C.Outer[f] > 1)
+            return "une face n'est ni intérieure ni extérieure";
+        if (C.Facelet[f] > 54)
+            return "un numéro de vignette dépasse 54";
+    }
+    return {};
+}
+
+} // namespace
+
+void WriteSavedCube(const TSavedCube& record, std::uint8_t* out) {
+    std::memset(out, 0, SavedCubeSize);
+    for (int z = 1; z <= 3; ++z)
+        for (int y = 1; y <= 3; ++y)
+            for (int x = 1; x <= 3; ++x)
+                WriteCubieImage(record.Cube[z][y][x], out + CubieOffset(z, y, x));
+    WriteCubieImage(record.CubeBox, out + SavedCubeBoxOffset);
+    out[SavedDifficultyOffset] = record.Difficulty;
+}
+
+void ReadSavedCube(const std::uint8_t* in, TSavedCube& record) {
+    for (int z = 1; z <= 3; ++z)
+        for (int y = 1; y <= 3; ++y)
+            for (int x = 1; x <= 3; ++x)
+                ReadCubieImage(in + CubieOffset(z, y, x), record.Cube[z][y][x]);
+    ReadCubieImage(in + SavedCubeBoxOffset, record.CubeBox);
+    record.Difficulty = in[SavedDifficultyOffset];
+}
+
+std::string CheckSavedCube(const TSavedCube& record) {
+    for (int z = 1; z <= 3; ++z)
+        for (int y = 1; y <= 3; ++y)
+            for (int x = 1; x <= 3; ++x) {
+                std::string reason = CheckCubie(record.Cube[z][y][x]);
+                if (!reason.empty())
+                    return reason;
+            }
+    return CheckCubie(record.CubeBox);
+}

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "storage/SavedCube.h"
+#include "model/Construction.h"
+#include "model/GameState.h"
+#include "storage/CubieImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+class SavedCubeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGameState();
+        BuildCube();
+        record = TSavedCube{Cube, CubeBox, 40};
+    }
+    std::vector<std::uint8_t> Image() const {
+        std::vector<std::uint8_t> image(SavedCubeSize, 0xEE);
+        WriteSavedCube(record, image.data());
+        return image;
+    }
+    TSavedCube record;
+};
+
+TEST_F(SavedCubeTest, CubiesBoxAndDifficultyLieAtTheirOffsets) {
+    record.Cube[2][3][1].Colors[5] = 0xABCDEF;
+    const auto image = Image();
+    // Cube[2][3][1] starts at 5040 + 2 * 1680.
+    const std::size_t at = 5040 + 2 * 1680 + CubieImageOffset::Colors + 4 * 4;
+    EXPECT_EQ(image[at], 0xEF);
+    EXPECT_EQ(image[at + 2], 0xAB);
+    std::uint8_t box[CubieImageSize];
+    WriteCubieImage(CubeBox, box);
+    EXPECT_TRUE(std::equal(box, box + CubieImageSize, image.begin() + SavedCubeBoxOffset));
+    EXPECT_EQ(image[15680], 40);
+    for (std::size_t fill = 15681; fill < SavedCubeSize; ++fill)
+        EXPECT_EQ(image[fill], 0);
+}
+
+TEST_F(SavedCubeTest, ReadingGivesBackTheRecordAndTheSameBytes) {
+    record.CubeBox.Angles[1] = 123.456L;
+    record.Cube[1][2][3].Angles[2] = -999.5L;
+    const auto image = Image();
+    TSavedCube back;
+    ReadSavedCube(image.data(), back);
+    EXPECT_EQ(back.Cube, record.Cube);
+    EXPECT_EQ(back.CubeBox, record.CubeBox);
+    EXPECT_EQ(back.Difficulty, 40);
+    std::vector<std::uint8_t> again(SavedCubeSize);
+    WriteSavedCube(back, again.data());
+    EXPECT_EQ(again, image);
+    EXPECT_EQ(CheckSavedCube(back), "");
+}
+
+// A record the game never builds is refused, whatever part of it is wrong.
+TEST_F(SavedCubeTest, OddValuesAreRefused) {
+    const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    const Extended inf = std::numeric_limits<Extended>::infinity();
+    const std::vector<std::function<void(TSavedCube&)>> faults = {
+        [](TSavedCube& r) { r.Cube[1][1][1].FaceIds[1] = 0; },
+        [](TSavedCube& r) { r.Cube[3][3][3].FaceIds[6] = 7; },
+        [](TSavedCube& r) { r.CubeBox.FaceIds[2] = 9; },
+        [](TSavedCube& r) { r.Cube[2][1][2].Outer[3] = 2; },
+        [](TSavedCube& r) { r.Cube[1][2][1].Facelet[6] = 60; },
+        [=](TSavedCube& r) { r.Cube[2][2][2].Angles[1] = nan; },
+        [=](TSavedCube& r) { r.CubeBox.Angles[3] = -inf; },
+        [=](TSavedCube& r) { r.Cube[1][1][3].Vertices[5].Y = inf; },
+        [=](TSavedCube& r) { r.CubeBox.Vertices[8].Z = nan; },
+        [](TSavedCube& r) { r.Cube[3][1][1].Vertices[2].X = 2e6L; },
+    };
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        TSavedCube bad = record;
+        faults[i](bad);
+        EXPECT_NE(CheckSavedCube(bad), "") << "fault " << i;
+    }
+    record.Cube[1][1][1].Vertices[1].X = -1e6L;
+    record.Difficulty = 255;
+    record.Cube[1][1][1].FaceRects[1] = TRect{-2147483647 - 1, 0, 2147483647, 5};
+    EXPECT_EQ(CheckSavedCube(record), "") << "limits and rectangles are fine";
+}
+
+} // namespace
