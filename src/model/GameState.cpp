@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/GameState.h"
 
+#include "model/Random.h"
+
 Byte CubieSize = 23;
 Byte CubieGap = 4;
 Byte Difficulty = 25;
@@ -56,4 +58,5 @@ void ResetGameState() {
     Clear(LayerCubies);
     LastMove = 0;
     TitleText.clear();
+    RandSeed = 0;
 }

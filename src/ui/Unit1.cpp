@@ -15,6 +15,7 @@
 #include "storage/SavedCube.h"
 #include "storage/TitlePicture.h"
 #include "ui/Forms.h"
+#include "ui/Messages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
@@ -160,6 +161,16 @@ bool TForm1::LoadCube() {
     if (Form2->InModalRun())
         Form2->EndModal(1);
     return true;
+}
+
+void TForm1::ShowHelpMessage() {
+    Application->SetTitle(QString::fromUtf8("Aide"));
+    ShowMessage(HelpText());
+}
+
+void TForm1::ShowAboutMessage() {
+    Application->SetTitle(QString::fromStdString(TitleText));
+    ShowMessage(AboutText(Application->Title()));
 }
 
 void TForm1::AnimateMove(TMove move) {

@@ -49,6 +49,11 @@ public:
     // that cannot be read or is no cube changes nothing. True when a cube was loaded.
     bool LoadCube();
 
+    // Sets the application title to "Aide" and shows the help message.
+    void ShowHelpMessage();
+    // Sets the application title to TitleText and shows the About message.
+    void ShowAboutMessage();
+
     TCanvas& Canvas() { return m_canvas; }
     // The frame as last painted, white drawn transparent.
     const QImage& Frame() const { return m_canvas.Image(); }

@@ -2,10 +2,124 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit2.h"
 
+#include "model/GameState.h"
+#include "model/Random.h"
+#include "platform/Application.h"
+#include "platform/ClickableImage.h"
+#include "platform/Controls.h"
+#include "platform/Sleep.h"
 #include "ui/DialogFrame.h"
+#include "ui/Forms.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int ScramblePauseMilliseconds = 50;
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
+                        int width, int height) {
+    auto* button =
+        Place(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, width, height);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
 
 TForm2::TForm2() : TForm(456, 156, 129, 277, FixedDialogFlags) {
     setObjectName("Form2");
     setWindowTitle("VOLTRIX");
     setFixedSize(129, 277);
+    setFont(DesignFont(11));
+
+    // In creation order: a later control lies above an earlier one.
+    Image1 = Place(new TClickableImage(this), "Image1", 0, 121, 129, 155);
+    Label1 = Place(new QLabel(QString::fromUtf8("*  VOLTRIX * VER 1.000"), this), "Label1", 3, 135,
+                   125, 16);
+    Label1->setFont(DesignFont(13, true));
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    Label1->setAutoFillBackground(false);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColor(Label1, Qt::white);
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents); // the picture below takes clicks
+
+    Button1 = MakeButton(this, "Button1", "Nouveau CUBE  ", 0, 0, 128, 24);
+    Button2 = MakeButton(this, "Button2", "Charger un cube   ", 0, 27, 128, 26);
+    Button3 = MakeButton(this, "Button3", "Configuration", 1, 57, 127, 23);
+    Button4 = MakeButton(this, "Button4", "Quiter", 2, 85, 124, 23);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Button4);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Image1, &TClickableImage::clicked, this, [this] { Image1Click(); });
+
+    FormCreate();
+    Button1->setFocus();
+}
+
+void TForm2::FormCreate() {
+    // A copy of the main window's picture, not shared with it.
+    Image1->SetPicture(Form1->Picture().copy());
+}
+
+void TForm2::Button1Click() {
+    // The run ends once this handler returns: the dialog stays on screen, unresponsive, while
+    // the scramble plays.
+    EndModal(1);
+    Sleep(ScramblePauseMilliseconds);
+    Form1->BuildCube();
+    Form1->ProjectCubeBox();
+    for (int turn = 0; turn < Difficulty; ++turn) {
+        const Byte layer = static_cast<Byte>(Random(11) + 1); // 1..11: never layer 12
+        Form1->DoMove(TFaceletRef{}, TFaceletRef{}, MakeMove(layer, 1));
+        Form1->PaintCube();
+        Sleep(ScramblePauseMilliseconds);
+    }
+}
+
+void TForm2::Button2Click() {
+    Form1->LoadCube();
+}
+
+void TForm2::Button3Click() {
+    Form3->ShowModeless();
+}
+
+void TForm2::Button4Click() {
+    EndModal(0);
+    Application->Terminate();
+}
+
+void TForm2::Image1Click() {
+    Form1->ShowAboutMessage();
+}
+
+void TForm2::FormDeactivate() {
+    // Only when another of the program's windows takes the focus, not another program.
+    if (QApplication::activeWindow() != nullptr)
+        Form1->PaintCube();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* e) {
+    // Enter presses the focused button; no button is the default, and Esc does nothing.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->animateClick();
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_Escape)
+        return;
+    TForm::keyPressEvent(e);
 }

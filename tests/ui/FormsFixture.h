@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 // The game's state and windows, made anew for each test as the program makes them.
 inline void CreateGame() {
@@ -18,21 +19,36 @@ inline void CreateGame() {
     CreateForms();
 }
 
+// Message boxes shown while the hook is set, in order.
+struct ShownBox {
+    MessageKind kind;
+    QString caption;
+    QString text;
+};
+
+inline void RecordBoxes(std::vector<ShownBox>& boxes) {
+    Application->SetMessageBoxHook(
+        [&boxes](MessageKind kind, const QString& caption, const QString& text) {
+            boxes.push_back({kind, caption, text});
+        });
+}
+
 inline void DestroyGame() {
     DestroyForms();
     delete Application;
     Application = nullptr;
 }
 
-// Runs check on the form as soon as its modal run has begun, then closes it.
-inline void WhenModal(TForm* form, std::function<void()> check) {
+// Runs check on the form as soon as its modal run has begun, then closes it unless told not to.
+inline void WhenModal(TForm* form, std::function<void()> check, bool close = true) {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, form, check] {
+    QObject::connect(poll, &QTimer::timeout, [poll, form, check, close] {
         if (form->InModalRun() && form->isVisible()) {
             poll->stop();
             poll->deleteLater();
             check();
-            form->close();
+            if (close)
+                form->close();
         }
     });
     poll->start(5);

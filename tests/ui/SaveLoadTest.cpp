@@ -18,12 +18,6 @@
 #include <memory>
 #include <optional>
 
-struct ShownBox {
-    MessageKind kind;
-    QString caption;
-    QString text;
-};
-
 class SaveLoadTest : public QObject {
     Q_OBJECT
 private slots:

@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "FormsFixture.h"
+
+#include "ui/Messages.h"
+#include "ui/Unit1.h"
+
+#include <QtTest>
+
+namespace {
+
+QString Lines(std::initializer_list<const char*> lines) {
+    QStringList list;
+    for (const char* line : lines)
+        list << QString::fromUtf8(line);
+    return list.join(QChar(13));
+}
+
+const char* const Maker[] = {"Retrouvez d'autres Jeux sur :",
+                             "la logithèque de votre distribution Linux",
+                             "le gestionnaire de logiciels de votre bureau",
+                             "les paquets de jeux de Debian et de ses dérivées",
+                             "Sur votre téléphone, suivez les nouveautés de votre distribution :",
+                             " sa logithèque mobile "};
+
+QString About(const char* a, const char* b, const char* c) {
+    return Lines({"VOLTRIX", "", "VER 1.000", a, b, c, "", Maker[0], Maker[1], Maker[2], Maker[3],
+                  Maker[4], Maker[5]});
+}
+
+} // namespace
+
+class MessagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void helpText() {
+        QCOMPARE(
+            HelpText(),
+            Lines({"Pour jouer au Voltrix :", "",
+                   "cliquez sur une partie du ce cube  et faite la glisser   pour la  tourner . ",
+                   "Pour gagner, vous devez rendez chaque face avec une seule couleur ."}));
+    }
+
+    void aboutText_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("expected");
+        const char* t90 = "VOLTRIX : le cube qui  flotte sur le bureau - tournez ses tranches, "
+                          "unifiez ses faces !   ";
+        QTest::newRow("the game's title")
+            << QString::fromUtf8(t90)
+            << About("VOLTRIX : le cube qui  ", "  flotte sur le bureau ",
+                     " - tournez ses tranches, unifiez ses faces !");
+        QTest::newRow("87 characters")
+            << QString(87, 'a') + QString("b")
+            << About("aaaaaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaaaaa",
+                     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+        QTest::newRow("30 characters") << QString("abcdefghijklmnopqrstuvwxyz0123")
+                                       << About("abcdefghijklmnopqrstuvw", "vwxyz0123", "");
+        QTest::newRow("three") << QString("ABC") << About("ABC", "", "");
+        QTest::newRow("empty") << QString() << About("", "", "");
+    }
+    void aboutText() {
+        QFETCH(QString, title);
+        QFETCH(QString, expected);
+        QCOMPARE(AboutText(title), expected);
+        QCOMPARE(expected.count(QChar(13)), 12); // thirteen lines
+    }
+
+    void congratulationLevels_data() {
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("10") << 10 << " *  Trop  Facile  *";
+        QTest::newRow("11") << 11 << " * facile * ";
+        QTest::newRow("20") << 20 << " * facile * ";
+        QTest::newRow("21") << 21 << QString::fromUtf8(" * intermédiaire  * ");
+        QTest::newRow("25") << 25 << QString::fromUtf8(" * intermédiaire  * ");
+        QTest::newRow("35") << 35 << QString::fromUtf8(" * intermédiaire  * ");
+        QTest::newRow("36") << 36 << " *  difficile * ";
+        QTest::newRow("50") << 50 << " *  difficile * ";
+        QTest::newRow("51") << 51 << " * Trop difficile * ";
+        QTest::newRow("0") << 0 << " *  Trop  Facile  *";
+        QTest::newRow("255") << 255 << " * Trop difficile * ";
+    }
+    void congratulationLevels() {
+        QFETCH(int, difficulty);
+        QFETCH(QString, level);
+        const QChar cr(13);
+        QCOMPARE(CongratulationText(difficulty, "T"), QString("*   Bravo! vous avez gagnier  *  ") +
+                                                          cr + cr + " - niveau :" + level + cr +
+                                                          cr + cr + "T");
+    }
+
+    // Each box takes the title set just before it as caption.
+    void boxesSetTheTitleFirst() {
+        CreateGame();
+        std::vector<ShownBox> boxes;
+        RecordBoxes(boxes);
+        Form1->ShowHelpMessage();
+        QCOMPARE(Application->Title(), QString("Aide"));
+        Form1->ShowAboutMessage();
+        QCOMPARE(Application->Title(), QString::fromStdString(TitleText));
+        QCOMPARE(boxes.size(), std::size_t{2});
+        QCOMPARE(boxes[0].caption, QString("Aide"));
+        QCOMPARE(boxes[0].text, HelpText());
+        QCOMPARE(boxes[0].kind, MessageKind::Message);
+        QCOMPARE(boxes[1].caption, QString::fromStdString(TitleText));
+        QCOMPARE(boxes[1].text, AboutText(QString::fromStdString(TitleText)));
+        QCOMPARE(Form1->windowTitle(), QString::fromStdString(TitleText));
+        DestroyGame();
+    }
+};
+
+QTEST_MAIN(MessagesTest)
+#include "MessagesTest.moc"

@@ -1,0 +1,214 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "FormsFixture.h"
+
+#include "model/Construction.h"
+#include "model/LayerTables.h"
+#include "model/Random.h"
+#include "model/Solved.h"
+#include "model/Turns.h"
+#include "platform/ClickableImage.h"
+#include "ui/Messages.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+class StartDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        CreateGame();
+        RecordBoxes(boxes);
+    }
+    void cleanup() {
+        boxes.clear();
+        DestroyGame();
+    }
+
+    void controlsInCreationOrder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Image1") << "Image1" << QRect(0, 121, 129, 155) << "";
+        QTest::newRow("Label1") << "Label1" << QRect(3, 135, 125, 16) << "*  VOLTRIX * VER 1.000";
+        QTest::newRow("Button1") << "Button1" << QRect(0, 0, 128, 24) << "Nouveau CUBE  ";
+        QTest::newRow("Button2") << "Button2" << QRect(0, 27, 128, 26) << "Charger un cube   ";
+        QTest::newRow("Button3") << "Button3" << QRect(1, 57, 127, 23) << "Configuration";
+        QTest::newRow("Button4") << "Button4" << QRect(2, 85, 124, 23) << "Quiter";
+    }
+    void controlsInCreationOrder() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        auto* control = Form2->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QCOMPARE(label->text(), caption);
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            QCOMPARE(button->text(), caption);
+            QVERIFY(!button->isDefault());
+        }
+    }
+
+    // Stacked in creation order: later controls lie above earlier ones.
+    void controlsStackInCreationOrder() {
+        const QWidgetList order = {Form2->Image1,  Form2->Label1,  Form2->Button1,
+                                   Form2->Button2, Form2->Button3, Form2->Button4};
+        QWidgetList stacked;
+        for (QObject* child : Form2->children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && order.contains(w))
+                stacked.append(w);
+        QCOMPARE(stacked, order);
+    }
+
+    void pictureAndBanner() {
+        QCOMPARE(Form2->Image1->Picture(), Form1->Picture());
+        QVERIFY(Form2->Image1->Picture().cacheKey() != Form1->Picture().cacheKey()); // a copy
+        QCOMPARE(Form2->Label1->font().pixelSize(), 13);
+        QVERIFY(Form2->Label1->font().bold());
+        QCOMPARE(Form2->Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(!Form2->Label1->autoFillBackground());
+        QCOMPARE(Form2->windowTitle(), QString("VOLTRIX"));
+    }
+
+    void opensWithTheFocusOnTheFirstButtonAndEscDoesNothing() {
+        QWidget* focused = nullptr;
+        bool stillOpen = false;
+        WhenModal(Form2, [&] {
+            focused = QApplication::focusWidget();
+            QTest::keyClick(Form2, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            stillOpen = Form2->InModalRun();
+        });
+        Form2->ShowModal();
+        QCOMPARE(focused, static_cast<QWidget*>(Form2->Button1));
+        QVERIFY(stillOpen);
+    }
+
+    void enterPressesTheFocusedButton() {
+        WhenModal(Form2, [&] {
+            Form2->Button3->setFocus();
+            QTest::keyClick(Form2, Qt::Key_Return);
+            QTRY_VERIFY(Form3->isVisible());
+        });
+        Form2->ShowModal();
+        QVERIFY(Form3->isVisible());
+    }
+
+    // From program start at difficulty 25: the layers of the fixed generator, all in direction 1.
+    void newCubesFollowTheGenerator() {
+        const TCubeArray expectedFirst = Scrambled(25);
+        const std::uint32_t seedAfterFirst = RandSeed;
+        const TCubeArray expectedSecond = Scrambled(25);
+        RandSeed = 0;
+
+        Cube[1][1][1].Colors[1] = 0x123456; // a game in play
+        RotateAway();
+        PressNewCube();
+        QCOMPARE(Cube, expectedFirst);
+        QCOMPARE(RandSeed, seedAfterFirst);
+        QCOMPARE(CubeBox.Angles, (TArray<Extended, 1, 3>{{45, 45, 0}})); // the view reset
+        PressNewCube();
+        QCOMPARE(Cube, expectedSecond);
+    }
+
+    void difficultyZeroGivesTheSolvedCube() {
+        Form3->ScrollBar1->setValue(0);
+        Form1->DoMove({}, {}, 0x0104);
+        PressNewCube();
+        QVERIFY(IsSolved());
+        QCOMPARE(RandSeed, 0u);
+    }
+
+    void theOptionsDialogIsUsableFromTheStartDialog() {
+        bool enabled = false;
+        WhenModal(Form2, [&] {
+            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
+            enabled = Form3->isVisible() && Form3->isEnabled();
+        });
+        Form2->ShowModal();
+        QVERIFY(enabled);
+    }
+
+    void anOptionsDialogAlreadyOpenStaysDisabledUntilTheStartDialogCloses() {
+        Form3->ShowModeless();
+        bool disabled = false;
+        WhenModal(Form2, [&] {
+            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
+            disabled = !Form3->isEnabled();
+        });
+        Form2->ShowModal();
+        QVERIFY(disabled);
+        QVERIFY(Form3->isEnabled());
+    }
+
+    void theCloseBoxLeavesTheCube() {
+        Form1->DoMove({}, {}, 0x0104);
+        const TCubeArray cube = Cube;
+        WhenModal(Form2, [] {});
+        QCOMPARE(Form2->ShowModal(), 0);
+        QCOMPARE(Cube, cube);
+    }
+
+    void thePictureShowsTheAboutMessage() {
+        WhenModal(Form2,
+                  [] { QTest::mouseClick(Form2->Image1, Qt::LeftButton, {}, QPoint(60, 100)); });
+        Form2->ShowModal();
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].text, AboutText(QString::fromStdString(TitleText)));
+        QCOMPARE(boxes[0].caption, QString::fromStdString(TitleText));
+        // A click on the banner reaches the picture below it.
+        WhenModal(Form2, [] {
+            QTest::mouseClick(Form2->windowHandle(), Qt::LeftButton, {},
+                              Form2->Label1->geometry().center());
+        });
+        Form2->ShowModal();
+        QCOMPARE(boxes.size(), std::size_t{2});
+    }
+
+    // Last: once the application is told to end, no event loop runs again in this process.
+    void quitEndsTheProgram() {
+        WhenModal(
+            Form2, [] { QTest::mouseClick(Form2->Button4, Qt::LeftButton); }, false);
+        Form2->ShowModal();
+        QVERIFY(Application->Terminated());
+    }
+
+private:
+    // The cube after difficulty turns from the generator, worked out apart from the dialog.
+    static TCubeArray Scrambled(int difficulty) {
+        const TCubeArray kept = Cube;
+        BuildCube();
+        for (int i = 0; i < difficulty; ++i)
+            DoMove({}, {}, MakeMove(Byte(Random(11) + 1), 1));
+        const TCubeArray result = Cube;
+        Cube = kept;
+        return result;
+    }
+
+    static void RotateAway() {
+        CubeBox.Angles[1] = 100;
+        for (int z = 1; z <= 3; ++z)
+            for (int y = 1; y <= 3; ++y)
+                for (int x = 1; x <= 3; ++x)
+                    Cube[z][y][x].Angles[1] = 100;
+    }
+
+    static void PressNewCube() {
+        WhenModal(
+            Form2, [] { QTest::mouseClick(Form2->Button1, Qt::LeftButton); }, false);
+        QCOMPARE(Form2->ShowModal(), 1);
+        QVERIFY(!Form2->isVisible());
+    }
+
+    std::vector<ShownBox> boxes;
+};
+
+QTEST_MAIN(StartDialogTest)
+#include "StartDialogTest.moc"
