@@ -64,6 +64,24 @@ void TForm::ShowModeless() {
     activateWindow();
 }
 
+void TForm::SetFormCursor(int id) {
+    m_cursor = id;
+    switch (id) {
+    case crHandPoint:
+        setCursor(Qt::PointingHandCursor);
+        break;
+    case crNoDrop:
+        setCursor(Qt::ForbiddenCursor);
+        break;
+    case crSizeAll:
+        setCursor(Qt::SizeAllCursor);
+        break;
+    default:
+        unsetCursor();
+        break;
+    }
+}
+
 bool TForm::event(QEvent* e) {
     if (e->type() == QEvent::ActivationChange) {
         // A disabled window takes no activation: a modal run is in front of it.

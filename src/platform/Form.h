@@ -7,6 +7,12 @@
 
 class QEventLoop;
 
+// The cursor identifiers of the designed forms.
+inline constexpr int crDefault = 0;
+inline constexpr int crHandPoint = -21;
+inline constexpr int crNoDrop = -13;
+inline constexpr int crSizeAll = -22;
+
 // A top-level window of the game with the events of a designed form: activation and
 // deactivation handlers, and a modal run.
 class TForm : public QWidget {
@@ -26,6 +32,10 @@ public:
     // Shows the form without a modal run, or brings it to the front if already shown.
     void ShowModeless();
 
+    // The form's cursor by identifier (crDefault, crHandPoint, crNoDrop, crSizeAll).
+    int FormCursor() const { return m_cursor; }
+    void SetFormCursor(int id);
+
 protected:
     virtual void FormActivate() {}
     virtual void FormDeactivate() {}
@@ -36,4 +46,5 @@ protected:
 private:
     QEventLoop* m_modalLoop = nullptr;
     int m_modalResult = 0;
+    int m_cursor = crDefault;
 };

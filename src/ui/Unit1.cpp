@@ -58,6 +58,9 @@ TForm1::TForm1(const QByteArray& picture)
     Image1->setGeometry(128, 96, 129, 153);
     Image1->setPixmap(QPixmap::fromImage(m_picture));
     Image1->setVisible(false);
+    setMouseTracking(true); // moves without a button show the hand over stickers
+    CreatePopupMenu();
+    CreateTimer();
 
     FormCreate();
 }
@@ -117,60 +120,6 @@ void TForm1::PaintCube() {
 
 void TForm1::FormPaint() {
     PaintCube();
-}
-
-void TForm1::SaveCube() {
-    if (!SaveDialog1.Execute())
-        return;
-    TSavedCube record{Cube, CubeBox, Difficulty};
-    std::vector<std::uint8_t> image(SavedCubeSize);
-    WriteSavedCube(record, image.data());
-    const TIoError error = CubeFile.WriteRecord(
-        QFile::encodeName(SaveDialog1.FileName()).toStdString(), image.data(), image.size());
-    if (error)
-        ShowErrorBox(QString::fromStdString(error.Text));
-}
-
-bool TForm1::LoadCube() {
-    if (!OpenDialog1.Execute())
-        return false;
-    std::vector<std::uint8_t> image(SavedCubeSize);
-    const TIoError error = CubeFile.ReadRecord(
-        QFile::encodeName(OpenDialog1.FileName()).toStdString(), image.data(), image.size());
-    if (error) {
-        ShowErrorBox(QString::fromStdString(error.Text));
-        return false;
-    }
-    // Checked whole before anything changes.
-    TSavedCube record;
-    ReadSavedCube(image.data(), record);
-    const std::string reason = CheckSavedCube(record);
-    if (!reason.empty()) {
-        ShowErrorBox(QString::fromUtf8("Ce fichier n'est pas un cube VOLTRIX valide : %1.")
-                         .arg(QString::fromStdString(reason)));
-        return false;
-    }
-
-    Cube = record.Cube;
-    CubeBox = record.CubeBox;
-    Difficulty = record.Difficulty;
-    // The bar keeps to 0..100; when it moves, its handler takes the clamped value.
-    Form3->ScrollBar1->setValue(Difficulty);
-    ProjectCubeBox();
-    PaintCube();
-    if (Form2->InModalRun())
-        Form2->EndModal(1);
-    return true;
-}
-
-void TForm1::ShowHelpMessage() {
-    Application->SetTitle(QString::fromUtf8("Aide"));
-    ShowMessage(HelpText());
-}
-
-void TForm1::ShowAboutMessage() {
-    Application->SetTitle(QString::fromStdString(TitleText));
-    ShowMessage(AboutText(Application->Title()));
 }
 
 void TForm1::AnimateMove(TMove move) {

@@ -15,7 +15,10 @@
 
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenu;
+class QTimer;
 
 // The main window: borderless, white see-through, the cube painted on it.
 class TForm1 : public TForm, public TAnimationHost {
@@ -60,7 +63,43 @@ public:
     // The start picture as Image1 holds it.
     const QImage& Picture() const { return m_picture; }
 
+    // Popup menu commands.
+    void Annuller1Click();
+    void deplacercub1Click();
+    void pivoterall1Click();
+    void automatiqueClick();
+    void Fichier1Click();
+    void pourtest1Click();
+    void Enregistrer1Click();
+    void Aide1Click();
+    void Apropos1Click();
+    void quiter1Click();
+
+    // Mouse handlers, in client pixels.
+    void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void FormMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void FormMouseMove(Qt::MouseButtons buttons, int X, int Y);
+
+    // Every 100 ms: the title marquee and the automatic rotation.
+    void Timer1Timer();
+
     QLabel* Image1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Annuller1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* deplacercub1 = nullptr; // checked: a left drag moves the window
+    QAction* pivoterall1 = nullptr;  // checked: a left drag turns the view
+    QAction* automatique = nullptr;  // checked: the timer turns the view
+    QAction* N2 = nullptr;
+    QAction* Fichier1 = nullptr;
+    QAction* pourtest1 = nullptr;
+    QAction* Enregistrer1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* Aide1 = nullptr;
+    QAction* Apropos1 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* quiter1 = nullptr;
+    QTimer* Timer1 = nullptr;
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
     TCubeFile CubeFile;
@@ -72,10 +111,20 @@ protected:
     void FormActivate() override;
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void FormCreate();
     void FormPaint();
+    void CreatePopupMenu();
+    void CreateTimer();
+    // The won game: the congratulation, then the start dialog.
+    void Congratulate();
+    // Moves the window with the mouse in move-window mode.
+    void DragWindow();
     // Cuts the window to the painted pixels, so that white is see-through and click-through
     // with or without a compositor.
     void UpdateMask();
@@ -90,4 +139,10 @@ private:
     bool m_presenting = false;
     bool m_exposed = false;
     bool m_inPaintEvent = false;
+
+    enum class WindowDrag { None, BySystem, ByHand };
+    WindowDrag m_windowDrag = WindowDrag::None;
+    QPoint m_pressGlobal;     // the mouse on the screen at the last press
+    QPoint m_pressWindowPos;  // the window's place then
+    QPoint m_lastGlobalMouse; // the mouse on the screen at the last move
 };

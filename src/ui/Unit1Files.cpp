@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+// The main window's save and load procedures.
+#include "ui/Unit1.h"
+
+#include "model/GameState.h"
+#include "platform/MessageBox.h"
+#include "storage/SavedCube.h"
+#include "ui/Forms.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+#include <QFile>
+#include <QScrollBar>
+
+#include <vector>
+
+void TForm1::SaveCube() {
+    if (!SaveDialog1.Execute())
+        return;
+    TSavedCube record{Cube, CubeBox, Difficulty};
+    std::vector<std::uint8_t> image(SavedCubeSize);
+    WriteSavedCube(record, image.data());
+    const TIoError error = CubeFile.WriteRecord(
+        QFile::encodeName(SaveDialog1.FileName()).toStdString(), image.data(), image.size());
+    if (error)
+        ShowErrorBox(QString::fromStdString(error.Text));
+}
+
+bool TForm1::LoadCube() {
+    if (!OpenDialog1.Execute())
+        return false;
+    std::vector<std::uint8_t> image(SavedCubeSize);
+    const TIoError error = CubeFile.ReadRecord(
+        QFile::encodeName(OpenDialog1.FileName()).toStdString(), image.data(), image.size());
+    if (error) {
+        ShowErrorBox(QString::fromStdString(error.Text));
+        return false;
+    }
+    // Checked whole before anything changes.
+    TSavedCube record;
+    ReadSavedCube(image.data(), record);
+    const std::string reason = CheckSavedCube(record);
+    if (!reason.empty()) {
+        ShowErrorBox(QString::fromUtf8("Ce fichier n'est pas un cube VOLTRIX valide : %1.")
+                         .arg(QString::fromStdString(reason)));
+        return false;
+    }
+
+    Cube = record.Cube;
+    CubeBox = record.CubeBox;
+    Difficulty = record.Difficulty;
+    // The bar keeps to 0..100; when it moves, its handler takes the clamped value.
+    Form3->ScrollBar1->setValue(Difficulty);
+    ProjectCubeBox();
+    PaintCube();
+    if (Form2->InModalRun())
+        Form2->EndModal(1);
+    return true;
+}

@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+// The popup menu of the main window: its items, the modes they hold and their commands.
+#include "ui/Unit1.h"
+
+#include "model/GameState.h"
+#include "platform/Application.h"
+#include "platform/MenuItems.h"
+#include "platform/MessageBox.h"
+#include "ui/Forms.h"
+#include "ui/Messages.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+void TForm1::CreatePopupMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    QMenu* m = PopupMenu1;
+    Annuller1 = AddMenuItem(m, this, "Annuller1", "Annuller ", QKeySequence(Qt::CTRL | Qt::Key_Z),
+                            [this] { Annuller1Click(); });
+    N1 = AddMenuSeparator(m, "N1");
+    deplacercub1 = AddMenuItem(m, this, "deplacercub1", QString::fromUtf8("Déplacer "), {},
+                               [this] { deplacercub1Click(); });
+    pivoterall1 = AddMenuItem(m, this, "pivoterall1", "Pivotement manuel", {},
+                              [this] { pivoterall1Click(); });
+    automatique = AddMenuItem(m, this, "automatique", "Pivotement  automatique ", {},
+                              [this] { automatiqueClick(); });
+    N2 = AddMenuSeparator(m, "N2");
+    Fichier1 = AddMenuItem(m, this, "Fichier1", "Fichier ", QKeySequence(Qt::CTRL | Qt::Key_O),
+                           [this] { Fichier1Click(); });
+    pourtest1 = AddMenuItem(m, this, "pourtest1", "Configuration",
+                            QKeySequence(Qt::CTRL | Qt::Key_G), [this] { pourtest1Click(); });
+    Enregistrer1 = AddMenuItem(m, this, "Enregistrer1", "Enregistrer",
+                               QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Enregistrer1Click(); });
+    N3 = AddMenuSeparator(m, "N3");
+    Aide1 =
+        AddMenuItem(m, this, "Aide1", "Aide", QKeySequence(Qt::Key_F1), [this] { Aide1Click(); });
+    Apropos1 = AddMenuItem(m, this, "Apropos1", "A propos ", QKeySequence(Qt::CTRL | Qt::Key_F1),
+                           [this] { Apropos1Click(); });
+    N4 = AddMenuSeparator(m, "N4");
+    quiter1 = AddMenuItem(m, this, "quiter1", "quiter", {}, [this] { quiter1Click(); });
+    AssignAccessKeys(m);
+    Annuller1->setEnabled(false);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* e) {
+    PopupMenu1->popup(e->globalPos());
+}
+
+void TForm1::Annuller1Click() {
+    // Only the sticker colours go back: the view, the geometry and the rest stay.
+    for (int z = 1; z <= 3; ++z)
+        for (int y = 1; y <= 3; ++y)
+            for (int x = 1; x <= 3; ++x)
+                Cube[z][y][x].Colors = UndoCube[z][y][x].Colors;
+    ProjectCubeBox();
+    PaintCube();
+    Annuller1->setEnabled(false);
+}
+
+void TForm1::deplacercub1Click() {
+    if (Checked(deplacercub1)) {
+        SetChecked(deplacercub1, false);
+        SetFormCursor(crDefault);
+    } else {
+        if (Checked(pivoterall1))
+            SetChecked(pivoterall1, false);
+        SetChecked(deplacercub1, true);
+        SetFormCursor(crSizeAll);
+    }
+}
+
+void TForm1::pivoterall1Click() {
+    if (Checked(pivoterall1)) {
+        SetChecked(pivoterall1, false);
+        SetFormCursor(crDefault);
+    } else {
+        if (Checked(deplacercub1))
+            SetChecked(deplacercub1, false);
+        SetChecked(pivoterall1, true);
+        SetFormCursor(crNoDrop);
+    }
+}
+
+void TForm1::automatiqueClick() {
+    // The cursor is left as it is.
+    if (Checked(automatique)) {
+        SetChecked(automatique, false);
+        pivoterall1->setEnabled(true);
+    } else {
+        SetChecked(automatique, true);
+        pivoterall1->setEnabled(false);
+        if (Checked(pivoterall1))
+            SetChecked(pivoterall1, false);
+    }
+}
+
+void TForm1::Fichier1Click() {
+    Form2->ShowModal();
+}
+
+void TForm1::pourtest1Click() {
+    Form3->ShowModeless();
+}
+
+void TForm1::Enregistrer1Click() {
+    SaveCube();
+}
+
+void TForm1::Aide1Click() {
+    ShowHelpMessage();
+}
+
+void TForm1::Apropos1Click() {
+    ShowAboutMessage();
+}
+
+void TForm1::quiter1Click() {
+    Application->Terminate();
+}
+
+void TForm1::ShowHelpMessage() {
+    Application->SetTitle(QString::fromUtf8("Aide"));
+    ShowMessage(HelpText());
+}
+
+void TForm1::ShowAboutMessage() {
+    Application->SetTitle(QString::fromStdString(TitleText));
+    ShowMessage(AboutText(Application->Title()));
+}

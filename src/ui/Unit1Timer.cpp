@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+// The main window's timer: the title marquee and the automatic rotation.
+#include "ui/Unit1.h"
+
+#include "model/GameState.h"
+#include "platform/Application.h"
+#include "platform/MenuItems.h"
+#include "render/ViewRotation.h"
+#include "ui/Forms.h"
+#include "ui/Unit2.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+// The first character moved to the end; empty and one-character texts stay as they are.
+QString Rotated(const QString& text) {
+    return text.size() < 2 ? text : text.mid(1) + text.at(0);
+}
+
+} // namespace
+
+void TForm1::CreateTimer() {
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+}
+
+void TForm1::Timer1Timer() {
+    if (MarqueeTicks < 4) {
+        ++MarqueeTicks;
+    } else {
+        MarqueeTicks = 0;
+        Application->SetTitle(Rotated(Application->Title()));
+        if (Form2) {
+            const QString banner = Rotated(Form2->Label1->text());
+            if (QApplication::activeWindow() == Form2)
+                Form2->Label1->setText(banner);
+        }
+    }
+    if (Checked(automatique) && CubeReady) {
+        RotateViewX(1);
+        RotateViewY(1);
+        PaintCube();
+    }
+}

@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "../model/StickerGeometry.h"
+#include "PlayFixture.h"
+
+#include "platform/MenuItems.h"
+#include "ui/Messages.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <map>
+
+class MouseTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        CreateGame();
+        RecordBoxes(boxes);
+        ShowMainWindow();
+    }
+    void cleanup() {
+        boxes.clear();
+        DestroyGame();
+    }
+
+    // Press on 41, release on 53: layer 4 turns forward, as the turn tables say.
+    void aDragTurnsTheLayer() {
+        std::map<int, TColor> before = ColourOfSticker();
+        Drag(StickerCentre(41), StickerCentre(53));
+        const std::map<int, TColor> after = ColourOfSticker();
+        const std::map<int, int> arrows = {{41, 54}, {46, 51}, {53, 48}, {54, 49}, {51, 43},
+                                           {48, 36}, {49, 35}, {43, 38}, {36, 40}, {35, 41},
+                                           {38, 46}, {40, 53}, {39, 52}, {45, 50}, {52, 47},
+                                           {50, 42}, {47, 34}, {42, 37}, {34, 39}, {37, 45}};
+        for (int n = 1; n <= 54; ++n) {
+            int from = n;
+            for (auto [a, b] : arrows)
+                if (b == n)
+                    from = a;
+            QCOMPARE(after.at(n), before.at(from));
+        }
+        QCOMPARE(LastMove, TMove{0xFF04});
+        QVERIFY(Form1->Annuller1->isEnabled());
+        QCOMPARE(PickDown.Z, Byte{0});
+        QCOMPARE(PickUp.Z, Byte{0});
+        QVERIFY(boxes.empty());
+    }
+
+    void aReleaseOnThePressedStickerDoesNothing() {
+        UndoCube[2][2][2].Colors[1] = 0x424242; // a marker
+        const TCubeArray cube = Cube;
+        Drag(StickerCentre(44), StickerCentre(44));
+        QCOMPARE(Cube, cube);
+        QCOMPARE(UndoCube[2][2][2].Colors[1], TColor{0x424242});
+        QVERIFY(!Form1->Annuller1->isEnabled());
+        QCOMPARE(PickDown.Facelet, Byte{44}); // the picks stay
+    }
+
+    void aPressOutsideTheCubeDoesNothing() {
+        const TCubeArray cube = Cube;
+        Drag(QPoint(2, 2), StickerCentre(44));
+        QCOMPARE(Cube, cube);
+        QVERIFY(!Form1->Annuller1->isEnabled());
+    }
+
+    // No turn, yet the undo copy is taken, the solved test runs (the cube is solved: the
+    // congratulation comes again) and undo becomes available.
+    void releasesThatTurnNothingStillCountAsAttempts_data() {
+        QTest::addColumn<int>("press");
+        QTest::addColumn<int>("release");
+        QTest::newRow("two sides") << 41 << 44;
+        QTest::newRow("off row and column") << 41 << 32;
+    }
+    void releasesThatTurnNothingStillCountAsAttempts() {
+        QFETCH(int, press);
+        QFETCH(int, release);
+        UndoCube[2][2][2].Colors[1] = 0x424242;
+        bool startDialogShown = false;
+        WhenModal(Form2, [&] { startDialogShown = true; });
+        const TCubeArray cube = Cube;
+        Drag(StickerCentre(press), StickerCentre(release));
+        QCOMPARE(Cube, cube);
+        QCOMPARE(UndoCube, cube);
+        QVERIFY(Form1->Annuller1->isEnabled());
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QVERIFY(boxes[0].text.startsWith("*   Bravo! vous avez gagnier  *  "));
+        QVERIFY(startDialogShown);
+    }
+
+    // A new cube at difficulty 1 (layer 1, direction 1) and the one drag that undoes it.
+    void aWholeGame() {
+        Form3->ScrollBar1->setValue(1);
+        WhenModal(
+            Form2, [] { QTest::mouseClick(Form2->Button1, Qt::LeftButton); }, false);
+        Form2->ShowModal();
+        QVERIFY(!IsSolvedNow());
+        bool startDialogAfterwards = false;
+        WhenModal(Form2, [&] { startDialogAfterwards = true; });
+        Form1->PaintCube();
+        Drag(StickerCentre(2), StickerCentre(22));
+        QVERIFY(IsSolvedNow());
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].text, CongratulationText(1, QString::fromStdString(TitleText)));
+        QCOMPARE(boxes[0].caption, QString::fromStdString(TitleText));
+        QVERIFY(startDialogAfterwards);
+    }
+
+    void inEitherModeAReleaseDoesNothing() {
+        Form1->deplacercub1->trigger();
+        const TCubeArray cube = Cube;
+        QTest::mousePress(Form1, Qt::LeftButton, {}, StickerCentre(41));
+        QCOMPARE(PickDown.Facelet, Byte{41}); // the press is still recorded
+        QTest::mouseRelease(Form1, Qt::LeftButton, {}, StickerCentre(53));
+        QCOMPARE(Cube, cube);
+        QCOMPARE(PickDown.Facelet, Byte{41});
+        QVERIFY(!Form1->Annuller1->isEnabled());
+    }
+
+    // Without a window manager the window follows the mouse itself.
+    void moveModeDragsTheWindow() {
+        Form1->deplacercub1->trigger();
+        const QPoint start = Form1->pos();
+        const QPoint p = StickerCentre(44);
+        QTest::mousePress(Form1, Qt::LeftButton, {}, p);
+        QTest::mouseMove(Form1, p + QPoint(30, 20));
+        QTRY_COMPARE(Form1->pos(), start + QPoint(30, 20));
+        QTest::mouseRelease(Form1, Qt::LeftButton, {}, p + QPoint(30, 20));
+    }
+
+    void manualRotationTurnsTheView() {
+        Form1->pivoterall1->trigger();
+        const QPoint p = StickerCentre(44);
+        QTest::mouseMove(Form1, QPoint(1, 1));
+        QTest::mouseMove(Form1, p); // no button: only the last position is kept
+        QCOMPARE(CubeBox.Angles[1], Extended(45));
+        QCOMPARE(LastMouseX, Extended(p.x()));
+        QTest::mousePress(Form1, Qt::LeftButton, {}, p);
+        QTest::mouseMove(Form1, p + QPoint(-7, 12));
+        QCOMPARE(CubeBox.Angles[1], Extended(45 + 12)); // vertical: the first angle
+        QCOMPARE(CubeBox.Angles[2], Extended(45 + 7));  // leftward: the second grows
+        QCOMPARE(Cube[2][3][1].Angles, CubeBox.Angles);
+        // More than 127 pixels: the low eight bits, signed.
+        Form1->FormMouseMove(Qt::LeftButton, p.x() - 7, p.y() + 12 + 130);
+        QCOMPARE(CubeBox.Angles[1], Extended(57 - 126));
+        QTest::mouseRelease(Form1, Qt::LeftButton, {}, p);
+        QCOMPARE(Form1->FormCursor(), crNoDrop);
+    }
+
+    void theHandShowsOverStickers() {
+        QTest::mouseMove(Form1, QPoint(1, 1)); // a move to where the mouse is would be no move
+        QTest::mouseMove(Form1, StickerCentre(44));
+        QCOMPARE(Form1->FormCursor(), crHandPoint);
+        QTest::mouseMove(Form1, QPoint(3, 3));
+        QCOMPARE(Form1->FormCursor(), crDefault);
+        Form1->pivoterall1->trigger();
+        QTest::mouseMove(Form1, StickerCentre(44));
+        QCOMPARE(Form1->FormCursor(), crNoDrop); // a mode keeps its cursor
+    }
+
+private:
+    static bool IsSolvedNow() {
+        for (const StickerPlace& s : AllStickers())
+            if (Cube[s.z][s.y][s.x].Colors[s.face] != FaceColors[s.face])
+                return false;
+        return true;
+    }
+
+    static std::map<int, TColor> ColourOfSticker() {
+        std::map<int, TColor> colours;
+        for (const StickerPlace& s : AllStickers())
+            colours[s.number] = Cube[s.z][s.y][s.x].Colors[s.face];
+        return colours;
+    }
+
+    std::vector<ShownBox> boxes;
+};
+
+QTEST_MAIN(MouseTest)
+#include "MouseTest.moc"
