@@ -130,3 +130,24 @@ screenshot() {
 pixel() {
     convert "$E2E_DIR/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
+
+# close_start_dialog: closes the start dialog through the window manager's close command.
+close_start_dialog() {
+    local dialog
+    wait_for "the start dialog" game_window 129 277
+    dialog=$(game_window 129 277)
+    xdotool windowactivate --sync "$dialog" key alt+F4
+    wait_for "the start dialog to close" sh -c "! xdotool search --onlyvisible --name '^VOLTRIX\$'"
+}
+
+# stickers_shown SHOT WX WY CENTRES...: true when every sticker the helper lists (with its
+# turn codes) shows its colour at its centre in a new screenshot SHOT.
+stickers_shown() {
+    local shot=$1 wx=$2 wy=$3
+    shift 3
+    screenshot "$shot"
+    local x y colour number
+    while read -r x y colour number; do
+        [ "$(pixel "$shot" $((wx + x)) $((wy + y)))" = "$colour" ] || return 1
+    done < <("$@")
+}

@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
 // Prints, for the cube at start-up, one line per visible sticker: the centre of its hit
-// rectangle in window pixels, its colour as RRGGBB and its number.
+// rectangle in window pixels, its colour as RRGGBB and its number. Given turn codes (such as
+// 0xFF04), the colours are those after these turns.
 #include "model/Construction.h"
 #include "model/GameState.h"
+#include "model/LayerTables.h"
+#include "model/Turns.h"
 #include "render/Painting.h"
 #include "render/Visibility.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -21,10 +25,13 @@ public:
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     BuildCube();
     ProjectCubeBox();
+    BuildLayers();
     CubeReady = true;
+    for (int i = 1; i < argc; ++i)
+        DoMove({}, {}, static_cast<TMove>(std::strtol(argv[i], nullptr, 0)));
     NullCanvas canvas;
     PaintCube(canvas, 482, 453);
     for (int z = 1; z <= 3; ++z)
