@@ -44,6 +44,15 @@ void TForm1::CreatePopupMenu() {
     quiter1 = AddMenuItem(m, this, "quiter1", "quiter", {}, [this] { quiter1Click(); });
     AssignAccessKeys(m);
     Annuller1->setEnabled(false);
+
+    // Shift+F10 opens the menu from the keyboard, as the Menu key does.
+    auto* keyboardMenu = new QAction(this);
+    keyboardMenu->setObjectName("KeyboardMenu");
+    keyboardMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    keyboardMenu->setShortcutContext(Qt::WindowShortcut);
+    connect(keyboardMenu, &QAction::triggered, this,
+            [this] { PopupMenu1->popup(mapToGlobal(m_canvas.PaintedBounds().center())); });
+    addAction(keyboardMenu);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* e) {

@@ -92,6 +92,7 @@ TForm3::TForm3() : TForm(431, 158, 180, 178, FixedDialogFlags) {
     ScrollBar1->setValue(25);
     ScrollBar1->setPageStep(1);
     ScrollBar1->setSingleStep(1);
+    ScrollBar1->setFocusPolicy(Qt::StrongFocus); // a stop in the tab order, like the slider
     CheckBox1 = Place(new QCheckBox(QString::fromUtf8("Chronométrer la partie"), TabSheet4),
                       "CheckBox1", 14, 49, 160, 17);
     CheckBox1->setFont(DesignFont(11, true));

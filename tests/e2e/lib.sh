@@ -146,8 +146,112 @@ stickers_shown() {
     local shot=$1 wx=$2 wy=$3
     shift 3
     screenshot "$shot"
-    local x y colour number
+    local listed format="" expected="" x y colour number
+    listed=$("$@")
     while read -r x y colour number; do
-        [ "$(pixel "$shot" $((wx + x)) $((wy + y)))" = "$colour" ] || return 1
-    done < <("$@")
+        format+="%[hex:p{$((wx + x)),$((wy + y))}] "
+        expected+="$colour "
+    done <<<"$listed"
+    # All pixels in one reading of the screenshot.
+    local shown
+    shown=$(convert "$E2E_DIR/$shot.png" -format "$format" info: | sed -E 's/([0-9A-F]{6})[0-9A-F]{2}/\1/g')
+    [ "$shown" = "$expected" ]
+}
+
+# --- Playing: these need MAIN (the main window's id), WX, WY (its place) and CENTRES (the
+# sticker_centres helper) set; start_play sets them.
+
+start_play() {
+    CENTRES=$2
+    start_xvfb
+    start_openbox
+    start_game "$1"
+    wait_for "the main window" game_window 482 453
+    MAIN=$(game_window 482 453)
+    read -r WX WY < <(window_position "$MAIN")
+}
+
+# centre NUMBER [HELPER ARGUMENTS...]: the screen position of a sticker's centre.
+centre() {
+    local n=$1
+    shift
+    "$CENTRES" "$@" | awk -v n="$n" -v wx="$WX" -v wy="$WY" '$4 == n { print wx + $1, wy + $2 }'
+}
+
+# drag FROM TO: a left-button drag from one sticker to another, as a person makes it.
+drag() {
+    local x1 y1 x2 y2
+    read -r x1 y1 < <(centre "$1")
+    read -r x2 y2 < <(centre "$2")
+    xdotool mousemove "$x1" "$y1" mousedown 1
+    xdotool mousemove $(((x1 + x2) / 2)) $(((y1 + y2) / 2))
+    xdotool mousemove "$x2" "$y2" mouseup 1
+}
+
+# wait_for_cube DESCRIPTION [HELPER ARGUMENTS...]: until the screen shows that cube.
+wait_for_cube() {
+    local what=$1
+    shift
+    wait_for "$what" stickers_shown "cube-$(echo "$what" | tr -c 'a-z0-9\n' '-')" "$WX" "$WY" "$CENTRES" "$@"
+}
+
+# menu LETTER: opens the popup menu from the keyboard and chooses the item by its access letter.
+menu() {
+    local before
+    before=$(xdotool search --onlyvisible --pid "$GAME_PID" | wc -l)
+    xdotool windowactivate --sync "$MAIN" key Menu
+    wait_for "the popup menu" sh -c "[ \$(xdotool search --onlyvisible --pid $GAME_PID | wc -l) -gt $before ]"
+    xdotool key "$1"
+}
+
+# start_dialog_button N: clicks button N (1..4) of the start dialog.
+start_dialog_button() {
+    local dialog
+    wait_for "the start dialog" game_window 129 277
+    dialog=$(game_window 129 277)
+    local tops=(0 12 40 68 96)
+    # Relative to the dialog where it is now: a window manager may still be placing it.
+    xdotool mousemove --window "$dialog" 64 "${tops[$1]}" click 1
+}
+
+# window_shot NAME: the main window's area of a new screenshot, as NAME.png.
+window_shot() {
+    screenshot "$1-screen"
+    convert "$E2E_DIR/$1-screen.png" -crop "482x453+$WX+$WY" +repage "$E2E_DIR/$1.png"
+}
+
+# other_window: prints the id of a visible window of the game that is neither the main window
+# nor the start dialog (a message box, a file dialog, the options dialog).
+other_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        if ! { [ "$WIDTH" -eq 482 ] && [ "$HEIGHT" -eq 453 ]; } &&
+            ! { [ "$WIDTH" -eq 129 ] && [ "$HEIGHT" -eq 277 ]; }; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# wait_window_gone ID: until the window is no longer shown.
+wait_window_gone() {
+    wait_for "window $1 to close" sh -c "! xdotool search --onlyvisible --pid $GAME_PID | grep -qx $1"
+}
+
+# file_dialog PATH: waits for the game's file dialog and chooses PATH in it.
+file_dialog() {
+    local dialog
+    wait_for "the file dialog" other_window
+    dialog=$(other_window)
+    xdotool windowactivate --sync "$dialog"
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+    wait_window_gone "$dialog"
+}
+
+# same_image A B: true when two screenshots hold the same pixels (their files may differ).
+same_image() {
+    [ "$(compare -metric AE "$E2E_DIR/$1.png" "$E2E_DIR/$2.png" null: 2>&1)" = 0 ]
 }

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VOLTRIX developers
+# SPDX-License-Identifier: MIT
+# Save through the real save dialog (a name typed without extension gets .vx3), quit, start
+# again, load through the real open dialog: the same picture and the same file bytes. Then a
+# file too short to load: the error box, and the cube unchanged.
+# Usage: save_and_load.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY
+. "$(dirname "$0")/lib.sh"
+e2e_begin save-and-load
+saved=$E2E_DIR/saved
+mkdir -p "$saved"
+start_play "$1" "$2"
+
+start_dialog_button 1
+wait_for_cube "the scrambled cube" --scramble 25
+drag 41 53
+wait_for_cube "the turn" --scramble 25 0xFF04
+window_shot before-save
+
+xdotool windowactivate --sync "$MAIN" key ctrl+s
+file_dialog "$saved/game"
+wait_for "the saved file" test -s "$saved/game.vx3"
+[ "$(stat -c %s "$saved/game.vx3")" -eq 15688 ] || fail "saved $(stat -c %s "$saved/game.vx3") bytes"
+
+menu q # "quiter"
+wait_for "the game to end" sh -c "! kill -0 $GAME_PID 2>/dev/null"
+
+start_game "$1"
+wait_for "the main window again" game_window 482 453
+MAIN=$(game_window 482 453)
+read -r WX WY < <(window_position "$MAIN")
+start_dialog_button 2 # "Charger un cube   "
+file_dialog "$saved/game.vx3"
+wait_for "the start dialog to close" sh -c "! xdotool search --onlyvisible --name '^VOLTRIX\$'"
+same_picture() { window_shot after-load && same_image before-save after-load; }
+wait_for "the loaded cube to look as saved" same_picture
+
+xdotool windowactivate --sync "$MAIN" key ctrl+s
+file_dialog "$saved/again.vx3"
+wait_for "the second file" test -s "$saved/again.vx3"
+cmp "$saved/game.vx3" "$saved/again.vx3" || fail "saving the loaded cube gave other bytes"
+
+# A file too short: the error box, then the start dialog still open and the cube unchanged.
+head -c 100 "$saved/game.vx3" >"$saved/short.vx3"
+xdotool windowactivate --sync "$MAIN" key ctrl+o
+start_dialog_button 2
+file_dialog "$saved/short.vx3"
+wait_for "the error box" other_window
+screenshot error-box
+box=$(other_window)
+xdotool windowactivate --sync "$box" key Return
+wait_window_gone "$box"
+game_window 129 277 >/dev/null || fail "the start dialog closed after a failed load"
+close_start_dialog
+wait_for "the cube as it was" same_picture
+pass
