@@ -15,7 +15,8 @@ e2e_begin() {
     export XDG_RUNTIME_DIR=$E2E_DIR/runtime
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     export LANG=C.UTF-8
-    unset WAYLAND_DISPLAY QT_SCALE_FACTOR
+    unset WAYLAND_DISPLAY
+    if [ -n "${SCALE:-}" ]; then export QT_SCALE_FACTOR=$SCALE; else unset QT_SCALE_FACTOR; fi
     export QT_QPA_PLATFORM=xcb
     trap e2e_end EXIT
 }
@@ -147,7 +148,8 @@ stickers_shown() {
     shift 3
     screenshot "$shot"
     local listed format="" expected="" x y colour number
-    listed=$("$@")
+    # Window pixels are logical: on screen they are SCALE device pixels each.
+    listed=$("$@" | awk -v s="${SCALE:-1}" '{ printf "%d %d %s %s\n", int($1 * s + s / 2), int($2 * s + s / 2), $3, $4 }')
     while read -r x y colour number; do
         format+="%[hex:p{$((wx + x)),$((wy + y))}] "
         expected+="$colour "
@@ -175,7 +177,8 @@ start_play() {
 centre() {
     local n=$1
     shift
-    "$CENTRES" "$@" | awk -v n="$n" -v wx="$WX" -v wy="$WY" '$4 == n { print wx + $1, wy + $2 }'
+    "$CENTRES" "$@" | awk -v n="$n" -v wx="$WX" -v wy="$WY" -v s="${SCALE:-1}" \
+        '$4 == n { print wx + int($1 * s + s / 2), wy + int($2 * s + s / 2) }'
 }
 
 # drag FROM TO: a left-button drag from one sticker to another, as a person makes it.

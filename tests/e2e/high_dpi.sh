@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VOLTRIX developers
+# SPDX-License-Identifier: MIT
+# At a scale factor, the same logical geometry, every sticker of the default view in its
+# colour, sharp, and a drag on stickers turning the layer under the pointer.
+# Usage: high_dpi.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY SCALE
+. "$(dirname "$0")/lib.sh"
+export SCALE=$3
+e2e_begin "high-dpi-$SCALE"
+start_xvfb 2048x1536
+start_openbox
+start_game "$1"
+CENTRES=$2
+size() { awk -v s="$SCALE" -v n="$1" 'BEGIN { printf "%d", n * s + 0.5 }'; }
+near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
+find_main() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        if near "$WIDTH" "$(size 482)" && near "$HEIGHT" "$(size 453)"; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+wait_for "the main window at $(size 482) x $(size 453)" find_main
+MAIN=$(find_main)
+read -r WX WY < <(window_position "$MAIN")
+near "$WX" "$(size 348)" && near "$WY" "$(size 129)" || fail "main window at $WX, $WY"
+
+# Close the start dialog: its size scales too.
+dialog() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^VOLTRIX$' 2>/dev/null); do echo "$w"; return 0; done
+    return 1
+}
+wait_for "the start dialog" dialog
+xdotool windowactivate --sync "$(dialog)" key alt+F4
+wait_for "the start dialog to close" sh -c "! xdotool search --onlyvisible --name '^VOLTRIX\$'"
+wait_for_cube "the default view"
+
+# Sharp: around each sticker's centre, a square of device pixels all of its colour.
+screenshot sharp
+while read -r x y colour _; do
+    cx=$((WX + $(size "$x"))) cy=$((WY + $(size "$y")))
+    for d in "-2 0" "2 0" "0 -2" "0 2"; do
+        read -r dx dy <<<"$d"
+        [ "$(pixel sharp $((cx + dx)) $((cy + dy)))" = "$colour" ] || fail "blurred near ($x, $y)"
+    done
+done < <("$CENTRES")
+
+drag 41 53
+wait_for_cube "the turned layer" 0xFF04
+pass
