@@ -6,7 +6,7 @@
 #include "model/LayerTables.h"
 #include "model/Solved.h"
 #include "model/Turns.h"
-#include "render/Canvas.h"
+#include "render/NullCanvas.h"
 #include "render/Painting.h"
 #include "render/Picking.h"
 #include "render/Visibility.h"
@@ -15,21 +15,13 @@
 
 namespace {
 
-class NullCanvas final : public TCanvas {
-public:
-    void SetPenColor(TColor) override {}
-    void SetFillColor(TColor) override {}
-    void Rectangle(int, int, int, int) override {}
-    void Polygon(const TPoint*, int) override {}
-};
-
 void ReadyCube() {
     ResetGameState();
     BuildCube();
     ProjectCubeBox();
     BuildLayers();
     CubeReady = true;
-    NullCanvas canvas;
+    TNullCanvas canvas;
     PaintCube(canvas, 482, 453);
 }
 

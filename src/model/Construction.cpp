@@ -88,3 +88,18 @@ void BuildCube() {
                 }
             }
 }
+
+void ResizeCube(int sliderPosition) {
+    CubieSize = static_cast<Byte>(sliderPosition + 8);
+    CubieGap = static_cast<Byte>(CubieSize / 5);
+    const TCubeArray kept = Cube;
+    BuildCube();
+    for (int z = 1; z <= 3; ++z)
+        for (int y = 1; y <= 3; ++y)
+            for (int x = 1; x <= 3; ++x) {
+                Cube[z][y][x].Angles = kept[z][y][x].Angles;
+                Cube[z][y][x].Colors = kept[z][y][x].Colors;
+            }
+    // All cubies carry the same view angles.
+    CubeBox.Angles = Cube[1][1][1].Angles;
+}

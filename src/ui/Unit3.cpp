@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit3.h"
 
+#include "model/Construction.h"
 #include "model/GameState.h"
 #include "platform/Controls.h"
 #include "ui/DialogFrame.h"
@@ -111,18 +112,7 @@ TForm3::TForm3() : TForm(431, 158, 180, 178, FixedDialogFlags) {
 }
 
 void TForm3::TrackBar1Change() {
-    CubieSize = static_cast<Byte>(TrackBar1->value() + 8);
-    CubieGap = static_cast<Byte>(CubieSize / 5);
-
-    const TCubeArray kept = Cube;
-    Form1->BuildCube();
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x) {
-                Cube[z][y][x].Angles = kept[z][y][x].Angles;
-                Cube[z][y][x].Colors = kept[z][y][x].Colors;
-            }
-    CubeBox.Angles = Cube[1][1][1].Angles;
+    ResizeCube(TrackBar1->value());
     Form1->ProjectCubeBox();
     Form1->PaintCube();
 }

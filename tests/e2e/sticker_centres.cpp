@@ -11,6 +11,7 @@
 #include "model/LayerTables.h"
 #include "model/Random.h"
 #include "model/Turns.h"
+#include "render/NullCanvas.h"
 #include "render/Painting.h"
 #include "render/Visibility.h"
 
@@ -20,34 +21,11 @@
 
 namespace {
 
-class NullCanvas final : public TCanvas {
-public:
-    void SetPenColor(TColor) override {}
-    void SetFillColor(TColor) override {}
-    void Rectangle(int, int, int, int) override {}
-    void Polygon(const TPoint*, int) override {}
-};
-
 void Scramble(int turns) {
     BuildCube();
     ProjectCubeBox();
     for (int i = 0; i < turns; ++i)
         DoMove({}, {}, MakeMove(static_cast<Byte>(Random(11) + 1), 1));
-}
-
-void MoveSlider(int position) {
-    CubieSize = static_cast<Byte>(position + 8);
-    CubieGap = static_cast<Byte>(CubieSize / 5);
-    const TCubeArray kept = Cube;
-    BuildCube();
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x) {
-                Cube[z][y][x].Angles = kept[z][y][x].Angles;
-                Cube[z][y][x].Colors = kept[z][y][x].Colors;
-            }
-    CubeBox.Angles = Cube[1][1][1].Angles;
-    ProjectCubeBox();
 }
 
 } // namespace
@@ -60,12 +38,13 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--scramble") == 0 && i + 1 < argc)
             Scramble(std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--slider") == 0 && i + 1 < argc)
-            MoveSlider(std::atoi(argv[++i]));
-        else
+        else if (std::strcmp(argv[i], "--slider") == 0 && i + 1 < argc) {
+            ResizeCube(std::atoi(argv[++i]));
+            ProjectCubeBox();
+        } else
             DoMove({}, {}, static_cast<TMove>(std::strtol(argv[i], nullptr, 0)));
     }
-    NullCanvas canvas;
+    TNullCanvas canvas;
     PaintCube(canvas, 482, 453);
     for (int z = 1; z <= 3; ++z)
         for (int y = 1; y <= 3; ++y)
@@ -77,8 +56,8 @@ int main(int argc, char** argv) {
                     const TRect& r = C.FaceRects[f];
                     const TColor c = C.Colors[f];
                     std::printf("%d %d %02X%02X%02X %d\n", (r.Left + r.Right) / 2,
-                                (r.Top + r.Bottom) / 2, c & 0xFF, (c >> 8) & 0xFF,
-                                (c >> 16) & 0xFF, C.Facelet[f]);
+                                (r.Top + r.Bottom) / 2, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF,
+                                C.Facelet[f]);
                 }
     return 0;
 }

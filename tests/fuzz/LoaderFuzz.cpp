@@ -18,7 +18,8 @@
 
 namespace {
 
-class NullCanvas final : public TCanvas {
+// Reads every point, so that a bad one is noticed.
+class ReadingCanvas final : public TCanvas {
 public:
     void SetPenColor(TColor) override {}
     void SetFillColor(TColor) override {}
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CubeBox = record.CubeBox;
     Difficulty = record.Difficulty;
 
-    NullCanvas canvas;
+    ReadingCanvas canvas;
     ProjectCubeBox();
     PaintCube(canvas, 482, 453);
     for (int y = 0; y < 453; y += 37)
