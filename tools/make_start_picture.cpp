@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Draws the start picture (a cube under a dark band for the banner text) and writes it
 // with the title hidden in it.
+#include "CubeDrawing.h"
 #include "storage/TitlePicture.h"
 
 #include <QGuiApplication>
@@ -17,18 +18,6 @@ namespace {
 
 const char* const Title = "VOLTRIX : le cube qui  flotte sur le bureau - tournez ses tranches, "
                           "unifiez ses faces !   ";
-
-// One side of the cube as a parallelogram from origin along u and v, in a 3 x 3 grid.
-void DrawSide(QPainter& p, QPointF origin, QPointF u, QPointF v, QColor colour) {
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            const QPointF a = origin + u * (i / 3.0) + v * (j / 3.0);
-            QPolygonF sticker;
-            sticker << a << a + u / 3.0 << a + u / 3.0 + v / 3.0 << a + v / 3.0;
-            p.setBrush(colour);
-            p.drawPolygon(sticker);
-        }
-}
 
 QImage DrawPicture() {
     QImage image(StartPictureWidth, StartPictureHeight, QImage::Format_RGB32);
@@ -47,9 +36,10 @@ QImage DrawPicture() {
     const QPointF left(-40, 21);
     const QPointF down(0, 46);
     p.setPen(QPen(QColor(0x10, 0x10, 0x10), 1.6));
-    DrawSide(p, top, right, left, QColor(0xFF, 0xFB, 0xF0));                // cream top
-    DrawSide(p, top + left, right, down, QColor(0xFF, 0x00, 0x00));         // red front
-    DrawSide(p, top + left + right, -left, down, QColor(0xFF, 0x00, 0xFF)); // fuchsia side
+    for (const CubeSticker& sticker : CubeStickers(top, right, left, down)) {
+        p.setBrush(sticker.colour);
+        p.drawPolygon(sticker.outline);
+    }
     p.end();
     return image;
 }
