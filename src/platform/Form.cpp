@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QList>
+#include <QPushButton>
 #include <QWindow>
 
 TForm::TForm(int left, int top, int clientWidth, int clientHeight, Qt::WindowFlags flags)
@@ -49,6 +51,7 @@ int TForm::ShowModal() {
     for (const QPointer<QWidget>& w : disabled)
         if (w)
             w->setEnabled(true);
+    ReturnFocusToMainForm();
     return m_modalResult;
 }
 
@@ -100,4 +103,26 @@ void TForm::closeEvent(QCloseEvent* e) {
     e->ignore();
     hide();
     EndModal(0);
+    if (!m_modalLoop)
+        ReturnFocusToMainForm();
+}
+
+void TForm::ReturnFocusToMainForm() {
+    QWidget* main = Application ? Application->MainForm() : nullptr;
+    if (main && main != this && main->isVisible() && main->isEnabled() &&
+        !(Application && Application->Terminated()))
+        main->activateWindow();
+}
+
+void TForm::keyPressEvent(QKeyEvent* e) {
+    // Enter presses the focused button; no button is a default one, and Esc does nothing.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->animateClick();
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_Escape)
+        return;
+    QWidget::keyPressEvent(e);
 }

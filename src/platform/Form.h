@@ -42,8 +42,12 @@ protected:
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // After a dialog closes, the keyboard goes back to the cube.
+    void ReturnFocusToMainForm();
+
     QEventLoop* m_modalLoop = nullptr;
     int m_modalResult = 0;
     int m_cursor = crDefault;

@@ -24,6 +24,8 @@ void Show(MessageKind kind, const QString& text) {
     box.setObjectName(kind == MessageKind::Error ? "ErrorBox" : "MessageBox");
     box.button(QMessageBox::Ok)->setText("OK");
     box.setTextFormat(Qt::PlainText);
+    box.setAccessibleName(caption);
+    box.setAccessibleDescription(lines);
     box.adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         box.move(screen->availableGeometry().center() - box.rect().center());

@@ -47,6 +47,10 @@ TForm1::TForm1(const QByteArray& picture)
       SaveDialog1(this, TFileDialog::Mode::Save, "VOLTRIX (*.vx3)", "vx3"), m_pictureFile(picture),
       m_canvas(QSize(DesignClientWidth, DesignClientHeight), devicePixelRatioF()) {
     setObjectName("Form1");
+    setAccessibleName("VOLTRIX");
+    setAccessibleDescription(QString::fromUtf8(
+        "Un cube 3×3×3 vu par un coin. Faites glisser la souris d'une vignette à une autre de la "
+        "même face pour tourner une tranche. Clic droit, touche Menu ou Maj+F10 : les commandes."));
     setAttribute(Qt::WA_TranslucentBackground);
     // The offscreen platform of the tests has no window shapes.
     m_platformHasMasks = QGuiApplication::platformName() != QLatin1String("offscreen");
@@ -55,6 +59,7 @@ TForm1::TForm1(const QByteArray& picture)
     m_picture = QImage::fromData(m_pictureFile, "BMP");
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
+    Image1->setAccessibleName(QString::fromUtf8("Image de départ"));
     Image1->setGeometry(128, 96, 129, 153);
     Image1->setPixmap(QPixmap::fromImage(m_picture));
     Image1->setVisible(false);

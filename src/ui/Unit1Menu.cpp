@@ -13,11 +13,13 @@
 #include "ui/Unit3.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 
 void TForm1::CreatePopupMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
+    PopupMenu1->setAccessibleName("Commandes de VOLTRIX");
     QMenu* m = PopupMenu1;
     Annuller1 = AddMenuItem(m, this, "Annuller1", "Annuller ", QKeySequence(Qt::CTRL | Qt::Key_Z),
                             [this] { Annuller1Click(); });
@@ -53,6 +55,14 @@ void TForm1::CreatePopupMenu() {
     connect(keyboardMenu, &QAction::triggered, this,
             [this] { PopupMenu1->popup(mapToGlobal(m_canvas.PaintedBounds().center())); });
     addAction(keyboardMenu);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Menu) {
+        PopupMenu1->popup(mapToGlobal(m_canvas.PaintedBounds().center()));
+        return;
+    }
+    TForm::keyPressEvent(e);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* e) {

@@ -14,7 +14,6 @@
 #include "ui/Unit3.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -57,6 +56,15 @@ TForm2::TForm2() : TForm(456, 156, 129, 277, FixedDialogFlags) {
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, Button4);
+
+    // What a screen reader says: the captions without their padding, the picture's use.
+    setAccessibleName(QString::fromUtf8("VOLTRIX : début de partie"));
+    Image1->setAccessibleName(QString::fromUtf8("À propos de VOLTRIX"));
+    Label1->setAccessibleName("VOLTRIX version 1.000");
+    Button1->setAccessibleName("Nouveau cube");
+    Button2->setAccessibleName("Charger un cube");
+    Button3->setAccessibleName("Configuration");
+    Button4->setAccessibleName("Quitter");
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -109,17 +117,4 @@ void TForm2::FormDeactivate() {
     // Only when another of the program's windows takes the focus, not another program.
     if (QApplication::activeWindow() != nullptr)
         Form1->PaintCube();
-}
-
-void TForm2::keyPressEvent(QKeyEvent* e) {
-    // Enter presses the focused button; no button is the default, and Esc does nothing.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->animateClick();
-            return;
-        }
-    }
-    if (e->key() == Qt::Key_Escape)
-        return;
-    TForm::keyPressEvent(e);
 }

@@ -34,7 +34,6 @@ public:
 
 protected:
     void FormDeactivate() override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void FormCreate();

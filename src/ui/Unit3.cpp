@@ -100,6 +100,20 @@ TForm3::TForm3() : TForm(431, 158, 180, 178, FixedDialogFlags) {
     FitText(CheckBox1, CheckBox1->text(), 160 - 20);
     CheckBox1->setEnabled(false);
 
+    setAccessibleName("Options de VOLTRIX");
+    PageControl2->setAccessibleName("Pages des options");
+    Button1->setAccessibleName("Valider");
+    TabSheet3->setAccessibleName("Apparence");
+    TabSheet4->setAccessibleName(QString::fromUtf8("Difficulté"));
+    Label2->setAccessibleName("Taille");
+    TrackBar1->setAccessibleName("Taille du cube");
+    Label3->setAccessibleName("Couleurs");
+    for (const Square& s : squares)
+        (*s.shape)->setAccessibleName(QString::fromUtf8("Couleur de la face %1").arg(s.face));
+    Label4->setAccessibleName("Plus facile");
+    Label5->setAccessibleName("Plus difficile");
+    ScrollBar1->setAccessibleName(QString::fromUtf8("Niveau de difficulté"));
+
     // Tab order: the button, then the pages; on each page its controls in designed order.
     setTabOrder(Button1, PageControl2);
     setTabOrder(TrackBar1, CheckBox2);
