@@ -23,7 +23,9 @@ wait_for "the saved file" test -s "$saved/game.vx3"
 [ "$(stat -c %s "$saved/game.vx3")" -eq 15688 ] || fail "saved $(stat -c %s "$saved/game.vx3") bytes"
 
 menu q # "quiter"
-wait_for "the game to end" sh -c "! kill -0 $GAME_PID 2>/dev/null"
+status=0
+wait "$GAME_PID" || status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status (see game.err)"
 
 start_game "$1"
 wait_for "the main window again" game_window 482 453

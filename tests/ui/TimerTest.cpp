@@ -19,6 +19,7 @@ private slots:
     void cleanup() { DestroyGame(); }
 
     void theTimerRunsFromCreation() {
+        DestroyGame(); // a game of its own, whose timer the test has not stopped
         CreateGame();
         QVERIFY(Form1->Timer1->isActive());
         QCOMPARE(Form1->Timer1->interval(), 100);
