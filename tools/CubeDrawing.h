@@ -16,7 +16,8 @@ struct CubeSticker {
 };
 
 // The stickers of a cube whose top corner is at top, each side spanned by right, left and down.
-inline std::vector<CubeSticker> CubeStickers(QPointF top, QPointF right, QPointF left, QPointF down) {
+inline std::vector<CubeSticker> CubeStickers(QPointF top, QPointF right, QPointF left,
+                                             QPointF down) {
     std::vector<CubeSticker> stickers;
     auto side = [&](QPointF origin, QPointF u, QPointF v, QColor colour) {
         for (int i = 0; i < 3; ++i)
