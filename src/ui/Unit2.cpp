@@ -47,7 +47,6 @@ TForm2::TForm2() : TForm(456, 156, 129, 277, FixedDialogFlags) {
     Label1->setAutoFillBackground(false);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(Label1, Qt::white);
-    Label1->setAttribute(Qt::WA_TransparentForMouseEvents); // the picture below takes clicks
 
     Button1 = MakeButton(this, "Button1", "Nouveau CUBE  ", 0, 0, 128, 24);
     Button2 = MakeButton(this, "Button2", "Charger un cube   ", 0, 27, 128, 26);

@@ -163,13 +163,6 @@ private slots:
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].text, AboutText(QString::fromStdString(TitleText)));
         QCOMPARE(boxes[0].caption, QString::fromStdString(TitleText));
-        // A click on the banner reaches the picture below it.
-        WhenModal(Form2, [] {
-            QTest::mouseClick(Form2->windowHandle(), Qt::LeftButton, {},
-                              Form2->Label1->geometry().center());
-        });
-        Form2->ShowModal();
-        QCOMPARE(boxes.size(), std::size_t{2});
     }
 
     // Last: once the application is told to end, no event loop runs again in this process.
