@@ -28,5 +28,16 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/invalid.voltrix.Voltrix
 
 start_xvfb
 start_game "$root/usr/bin/voltrix"
-wait_for "the installed game's window" game_window 482 453
+wait_for "the unpacked game's window" game_window 482 453
+kill "$GAME_PID"
+
+# On CI's throwaway machine, a real install with dpkg, then its removal; a developer's own
+# machine is left alone.
+if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && ! dpkg -s voltrix >/dev/null 2>&1; then
+    dpkg -i "$deb" >"$E2E_DIR/dpkg.log" 2>&1 || fail "dpkg -i: $(tail -5 "$E2E_DIR/dpkg.log")"
+    start_game /usr/bin/voltrix
+    wait_for "the installed game's window" game_window 482 453
+    kill "$GAME_PID"
+    dpkg -r voltrix >>"$E2E_DIR/dpkg.log" 2>&1 || fail "dpkg -r failed"
+fi
 pass
