@@ -140,7 +140,9 @@ void TForm1::Sleep(int milliseconds) {
 }
 
 void TForm1::FormActivate() {
-    if (FirstActivation && Form2) {
+    // The start dialog opens over the painted cube: an activation that comes before the
+    // window is first on screen leaves it to the first exposure.
+    if (FirstActivation && Form2 && m_exposed) {
         Form2->ShowModal();
         FirstActivation = false;
     }
@@ -187,8 +189,9 @@ void TForm1::paintEvent(QPaintEvent*) {
     m_inPaintEvent = false;
 
     if (firstExposure) {
-        // Without a window manager the window is never activated: open the start dialog
-        // once the window is on screen, unless an activation has already done it.
+        // Without a window manager the window is never activated, and with one the
+        // activation may come first: open the start dialog now that the cube is on screen,
+        // unless an activation has already done it.
         QTimer::singleShot(0, this, [this] {
             if (FirstActivation && isEnabled() && Form2)
                 FormActivate();

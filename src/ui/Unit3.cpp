@@ -23,7 +23,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
     auto* label = Place(new QLabel(caption, parent), name, left, top, width, height);
     label->setFont(DesignFont(fontHeight, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FitText(label, caption, width);
     return label;
 }
 
@@ -80,7 +79,6 @@ TForm3::TForm3() : TForm(431, 158, 180, 178, FixedDialogFlags) {
     CheckBox2 = Place(new QCheckBox(QString::fromUtf8("Activez l'animation"), TabSheet3),
                       "CheckBox2", 7, 93, 137, 17);
     CheckBox2->setFont(DesignFont(11, true));
-    FitText(CheckBox2, CheckBox2->text(), 137 - 20); // the box itself takes the rest
     SetTextColor(CheckBox2, Navy);
     CheckBox2->setChecked(true);
 
@@ -97,7 +95,6 @@ TForm3::TForm3() : TForm(431, 158, 180, 178, FixedDialogFlags) {
     CheckBox1 = Place(new QCheckBox(QString::fromUtf8("Chronométrer la partie"), TabSheet4),
                       "CheckBox1", 14, 49, 160, 17);
     CheckBox1->setFont(DesignFont(11, true));
-    FitText(CheckBox1, CheckBox1->text(), 160 - 20);
     CheckBox1->setEnabled(false);
 
     setAccessibleName("Options de VOLTRIX");
@@ -123,6 +120,19 @@ TForm3::TForm3() : TForm(431, 158, 180, 178, FixedDialogFlags) {
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+void TForm3::showEvent(QShowEvent* e) {
+    // Measured when first shown rather than at start-up, where loading the fonts would
+    // delay the cube's first frame.
+    if (!m_textFitted) {
+        m_textFitted = true;
+        for (QLabel* label : {Label1, Label2, Label3, Label4, Label5})
+            FitText(label, label->text(), label->width());
+        FitText(CheckBox2, CheckBox2->text(), CheckBox2->width() - 20); // less the box itself
+        FitText(CheckBox1, CheckBox1->text(), CheckBox1->width() - 20);
+    }
+    TForm::showEvent(e);
 }
 
 void TForm3::TrackBar1Change() {

@@ -45,4 +45,10 @@ public:
     TShape* Shape4 = nullptr;
     TShape* Shape5 = nullptr;
     TShape* Shape6 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool m_textFitted = false;
 };
