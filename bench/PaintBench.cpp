@@ -8,6 +8,7 @@
 #include "model/GameState.h"
 #include "platform/Application.h"
 #include "platform/QtCanvas.h"
+#include "platform/WindowMask.h"
 #include "render/Painting.h"
 #include "render/Visibility.h"
 #include "ui/Forms.h"
@@ -95,6 +96,17 @@ void BM_PaintFloor(benchmark::State& state) {
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_PaintFloor);
+
+// The mask of one frame: the scan of the painted pixels into a region.
+void BM_MaskRegion(benchmark::State& state) {
+    ReadyCube();
+    QtCanvas canvas(QSize(482, 453), 1.0);
+    PaintCube(canvas, 482, 453);
+    std::vector<QRect> runs;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OpaqueRegion(canvas.Image(), canvas.PaintedBounds(), runs));
+}
+BENCHMARK(BM_MaskRegion);
 
 void BM_Present(benchmark::State& state) {
     ResetGameState();

@@ -12,16 +12,30 @@ QRegion OpaqueRegion(const QImage& image, QRect bounds, std::vector<QRect>& runs
     const int deviceWidth = image.width();
     const int deviceHeight = image.height();
 
+    // Premultiplied pixels: a transparent one is all zero.
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-        const int dy = std::min(deviceHeight - 1, static_cast<int>((y + 0.5) * ratio));
+        const int dy =
+            ratio == 1 ? y : std::min(deviceHeight - 1, static_cast<int>((y + 0.5) * ratio));
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(dy));
-        int runStart = -1;
-        for (int x = bounds.left(); x <= bounds.right() + 1; ++x) {
-            bool opaque = false;
-            if (x <= bounds.right()) {
-                const int dx = std::min(deviceWidth - 1, static_cast<int>((x + 0.5) * ratio));
-                opaque = qAlpha(row[dx]) != 0;
+        if (ratio == 1) {
+            const QRgb* p = row + bounds.left();
+            const QRgb* end = row + bounds.right() + 1;
+            while (p < end) {
+                while (p < end && *p == 0)
+                    ++p;
+                const QRgb* start = p;
+                while (p < end && *p != 0)
+                    ++p;
+                if (p > start)
+                    runs.emplace_back(static_cast<int>(start - row), y, static_cast<int>(p - start),
+                                      1);
             }
+            continue;
+        }
+        int runStart = -1;
+        for (int x = bounds.left(); x <= bounds.right(); ++x) {
+            const int dx = std::min(deviceWidth - 1, static_cast<int>((x + 0.5) * ratio));
+            const bool opaque = row[dx] != 0;
             if (opaque && runStart < 0) {
                 runStart = x;
             } else if (!opaque && runStart >= 0) {
@@ -29,6 +43,8 @@ QRegion OpaqueRegion(const QImage& image, QRect bounds, std::vector<QRect>& runs
                 runStart = -1;
             }
         }
+        if (runStart >= 0)
+            runs.emplace_back(runStart, y, bounds.right() + 1 - runStart, 1);
     }
     QRegion region;
     if (!runs.empty())
