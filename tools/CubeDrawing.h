@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QPointF>
 #include <QPolygonF>
 
@@ -32,4 +33,12 @@ inline std::vector<CubeSticker> CubeStickers(QPointF top, QPointF right, QPointF
     side(top + left, right, down, QColor(0xFF, 0x00, 0x00));
     side(top + left + right, -left, down, QColor(0xFF, 0x00, 0xFF));
     return stickers;
+}
+
+// Fills each sticker in its colour, outlined with the painter's pen.
+inline void DrawCube(QPainter& painter, const std::vector<CubeSticker>& stickers) {
+    for (const CubeSticker& sticker : stickers) {
+        painter.setBrush(sticker.colour);
+        painter.drawPolygon(sticker.outline);
+    }
 }

@@ -45,10 +45,7 @@ QImage PngIcon(int size) {
     p.scale(size / 256.0, size / 256.0);
     p.setPen(QPen(QColor(0x10, 0x10, 0x10), size < 32 ? 10 : 5, Qt::SolidLine, Qt::RoundCap,
                   Qt::RoundJoin));
-    for (const CubeSticker& s : IconStickers()) {
-        p.setBrush(s.colour);
-        p.drawPolygon(s.outline);
-    }
+    DrawCube(p, IconStickers());
     return image;
 }
 

@@ -36,10 +36,7 @@ QImage DrawPicture() {
     const QPointF left(-40, 21);
     const QPointF down(0, 46);
     p.setPen(QPen(QColor(0x10, 0x10, 0x10), 1.6));
-    for (const CubeSticker& sticker : CubeStickers(top, right, left, down)) {
-        p.setBrush(sticker.colour);
-        p.drawPolygon(sticker.outline);
-    }
+    DrawCube(p, CubeStickers(top, right, left, down));
     p.end();
     return image;
 }

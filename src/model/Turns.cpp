@@ -3,6 +3,7 @@
 #include "model/Turns.h"
 
 #include "model/GameState.h"
+#include "model/Random.h"
 
 namespace {
 
@@ -71,6 +72,10 @@ bool ApplyMove(TMove move) {
                 ColourAt(layer.FaceRing[j]) = buffer[j];
     }
     return true;
+}
+
+TMove ScrambleMove() {
+    return MakeMove(static_cast<Byte>(Random(11) + 1), 1);
 }
 
 bool DoMove(const TFaceletRef& release, const TFaceletRef& press, TMove move) {

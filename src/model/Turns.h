@@ -14,6 +14,10 @@ TMove ResolveMove(Byte releaseFacelet, Byte pressFacelet);
 // Leaves Layers[layer] rotated. False for layer 0 (or a layer that does not exist).
 bool ApplyMove(TMove move);
 
+// The next turn of a new cube's scramble, from the game's generator: a layer from 1 to 11
+// (never 12, which turns the slice of layer 4) in direction 1.
+TMove ScrambleMove();
+
 // The player's turn from two picks (release first) when move is 0, else the turn move.
 // Restores Layers from LayersBackup afterwards. True when a layer turned.
 bool DoMove(const TFaceletRef& release, const TFaceletRef& press, TMove move);

@@ -31,26 +31,13 @@ void QtCanvas::SetFillColor(TColor color) {
 }
 
 const QPen& QtCanvas::PenOf(TColor color) {
-    for (const CachedPen& c : m_pens)
-        if (c.color == color)
-            return c.pen;
-    if (m_pens.size() >= CachedColors)
-        m_pens.clear();
-    m_pens.reserve(CachedColors);
-    m_pens.push_back(
-        {color, QPen(ToQColor(color), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)});
-    return m_pens.back().pen;
+    return m_pens.Get(color, [](TColor c) {
+        return QPen(ToQColor(c), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    });
 }
 
 const QBrush& QtCanvas::BrushOf(TColor color) {
-    for (const CachedBrush& c : m_brushes)
-        if (c.color == color)
-            return c.brush;
-    if (m_brushes.size() >= CachedColors)
-        m_brushes.clear();
-    m_brushes.reserve(CachedColors);
-    m_brushes.push_back({color, QBrush(ToQColor(color))});
-    return m_brushes.back().brush;
+    return m_brushes.Get(color, [](TColor c) { return QBrush(ToQColor(c)); });
 }
 
 void QtCanvas::SetDevicePixelRatio(qreal ratio) {

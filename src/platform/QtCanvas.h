@@ -10,6 +10,7 @@
 #include <QPolygon>
 #include <QRect>
 
+#include <utility>
 #include <vector>
 
 // The main window's canvas: an image of the window's logical size at the screen's device
@@ -56,15 +57,25 @@ private:
     QRect m_painted;
 
     // Pens and brushes built once per colour: the cube uses only a handful of colours.
-    static constexpr int CachedColors = 16;
-    struct CachedPen {
-        TColor color;
-        QPen pen;
+    template <typename T>
+    class ColorCache {
+    public:
+        template <typename Make>
+        const T& Get(TColor color, Make make) {
+            for (const auto& [key, value] : m_items)
+                if (key == color)
+                    return value;
+            if (m_items.size() >= Capacity)
+                m_items.clear();
+            m_items.reserve(Capacity);
+            m_items.emplace_back(color, make(color));
+            return m_items.back().second;
+        }
+
+    private:
+        static constexpr std::size_t Capacity = 16;
+        std::vector<std::pair<TColor, T>> m_items;
     };
-    struct CachedBrush {
-        TColor color;
-        QBrush brush;
-    };
-    std::vector<CachedPen> m_pens;
-    std::vector<CachedBrush> m_brushes;
+    ColorCache<QPen> m_pens;
+    ColorCache<QBrush> m_brushes;
 };

@@ -121,6 +121,8 @@ private:
     void FormCreate();
     void FormPaint();
     void CreatePopupMenu();
+    // Switches a drag mode on (with its cursor) or off.
+    void ToggleDragMode(QAction* mode, QAction* other, int cursor);
     void CreateTimer();
     // The won game: the congratulation, then the start dialog.
     void Congratulate();

@@ -80,28 +80,25 @@ void TForm1::Annuller1Click() {
     Annuller1->setEnabled(false);
 }
 
-void TForm1::deplacercub1Click() {
-    if (Checked(deplacercub1)) {
-        SetChecked(deplacercub1, false);
+void TForm1::ToggleDragMode(QAction* mode, QAction* other, int cursor) {
+    // The two drag modes exclude each other: switching one on switches the other off.
+    if (Checked(mode)) {
+        SetChecked(mode, false);
         SetFormCursor(crDefault);
     } else {
-        if (Checked(pivoterall1))
-            SetChecked(pivoterall1, false);
-        SetChecked(deplacercub1, true);
-        SetFormCursor(crSizeAll);
+        if (Checked(other))
+            SetChecked(other, false);
+        SetChecked(mode, true);
+        SetFormCursor(cursor);
     }
 }
 
+void TForm1::deplacercub1Click() {
+    ToggleDragMode(deplacercub1, pivoterall1, crSizeAll);
+}
+
 void TForm1::pivoterall1Click() {
-    if (Checked(pivoterall1)) {
-        SetChecked(pivoterall1, false);
-        SetFormCursor(crDefault);
-    } else {
-        if (Checked(deplacercub1))
-            SetChecked(deplacercub1, false);
-        SetChecked(pivoterall1, true);
-        SetFormCursor(crNoDrop);
-    }
+    ToggleDragMode(pivoterall1, deplacercub1, crNoDrop);
 }
 
 void TForm1::automatiqueClick() {

@@ -3,7 +3,7 @@
 #include "ui/Unit2.h"
 
 #include "model/GameState.h"
-#include "model/Random.h"
+#include "model/Turns.h"
 #include "platform/Application.h"
 #include "platform/ClickableImage.h"
 #include "platform/Controls.h"
@@ -88,8 +88,7 @@ void TForm2::Button1Click() {
     Form1->BuildCube();
     Form1->ProjectCubeBox();
     for (int turn = 0; turn < Difficulty; ++turn) {
-        const Byte layer = static_cast<Byte>(Random(11) + 1); // 1..11: never layer 12
-        Form1->DoMove(TFaceletRef{}, TFaceletRef{}, MakeMove(layer, 1));
+        Form1->DoMove(TFaceletRef{}, TFaceletRef{}, ScrambleMove());
         Form1->PaintCube();
         Sleep(ScramblePauseMilliseconds);
     }

@@ -9,7 +9,6 @@
 #include "model/Construction.h"
 #include "model/GameState.h"
 #include "model/LayerTables.h"
-#include "model/Random.h"
 #include "model/Turns.h"
 #include "render/NullCanvas.h"
 #include "render/Painting.h"
@@ -25,7 +24,7 @@ void Scramble(int turns) {
     BuildCube();
     ProjectCubeBox();
     for (int i = 0; i < turns; ++i)
-        DoMove({}, {}, MakeMove(static_cast<Byte>(Random(11) + 1), 1));
+        DoMove({}, {}, ScrambleMove());
 }
 
 } // namespace

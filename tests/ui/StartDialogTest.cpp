@@ -179,7 +179,7 @@ private:
         const TCubeArray kept = Cube;
         BuildCube();
         for (int i = 0; i < difficulty; ++i)
-            DoMove({}, {}, MakeMove(Byte(Random(11) + 1), 1));
+            DoMove({}, {}, ScrambleMove());
         const TCubeArray result = Cube;
         Cube = kept;
         return result;
