@@ -172,10 +172,11 @@ void TForm1::UpdateMask() {
     }
 }
 
-void TForm1::paintEvent(QPaintEvent*) {
+void TForm1::paintEvent(QPaintEvent* e) {
     const bool firstExposure = !m_exposed;
     m_exposed = true;
     m_inPaintEvent = true;
+    const QRegion shapeBefore = m_mask;
     if (devicePixelRatioF() != m_canvas.DevicePixelRatio()) {
         m_canvas.SetDevicePixelRatio(devicePixelRatioF()); // moved to another screen
         FormPaint();
@@ -187,6 +188,13 @@ void TForm1::paintEvent(QPaintEvent*) {
     painter.drawImage(QPointF(0, 0), m_canvas.Image());
     m_shownBounds = m_canvas.PaintedBounds();
     m_inPaintEvent = false;
+    if (m_mask != shapeBefore) {
+        // Qt paints only what was dirty inside the old shape; where the shape has grown, the
+        // server would be shown what Qt's buffer kept from an earlier frame.
+        const QRegion missed = m_mask - e->region();
+        if (!missed.isEmpty())
+            update(missed);
+    }
 
     if (firstExposure) {
         // Without a window manager the window is never activated, and with one the

@@ -112,7 +112,9 @@ void TForm2::Image1Click() {
 }
 
 void TForm2::FormDeactivate() {
-    // Only when another of the program's windows takes the focus, not another program.
-    if (QApplication::activeWindow() != nullptr)
+    // Only when another of the program's windows takes the focus, not another program. A
+    // dialog being hidden hands the focus back to the main window, which the platform may not
+    // have made active yet.
+    if (QApplication::activeWindow() != nullptr || isHidden())
         Form1->PaintCube();
 }

@@ -7,9 +7,12 @@
 #include "platform/Form.h"
 #include "ui/Forms.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The game's state and windows, made anew for each test as the program makes them.
@@ -40,16 +43,25 @@ inline void DestroyGame() {
 }
 
 // Runs check on the form as soon as its modal run has begun, then closes it unless told not to.
-inline void WhenModal(TForm* form, std::function<void()> check, bool close = true) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, form, check, close] {
+// The poll belongs to the form, so that it never outlives the test's windows, and it gives up
+// after ten seconds; delete the returned timer to stop waiting sooner.
+inline QPointer<QTimer> WhenModal(TForm* form, std::function<void()> check, bool close = true) {
+    auto* poll = new QTimer(form);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, form, [poll, form, check, close, started] {
         if (form->InModalRun() && form->isVisible()) {
             poll->stop();
             poll->deleteLater();
             check();
             if (close)
                 form->close();
+        } else if (started->hasExpired(10000)) {
+            poll->stop();
+            poll->deleteLater();
+            qWarning("WhenModal: no modal run of %s began", qPrintable(form->objectName()));
         }
     });
     poll->start(5);
+    return poll;
 }

@@ -126,6 +126,16 @@ private slots:
         QCOMPARE(RandSeed, 0u);
     }
 
+    // Closing the dialog repaints the cube it covered, whether or not the platform has made
+    // the main window active again by then.
+    void closingTheDialogRepaintsTheCube() {
+        Form1->PaintCube();
+        Cube[2][2][3].FaceRects[4] = TRect{}; // a paint rewrites every rectangle
+        WhenModal(Form2, [] {});
+        Form2->ShowModal();
+        QTRY_VERIFY(Cube[2][2][3].FaceRects[4] != TRect{});
+    }
+
     void theOptionsDialogIsUsableFromTheStartDialog() {
         bool enabled = false;
         WhenModal(Form2, [&] {

@@ -1,0 +1,269 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+// Every frame follows from the game state alone: after each step of play sequences the
+// painted frame shows at each visible sticker's centre the colour the tests' own painter gives,
+// and is the frame a fresh game paints from the saved record.
+#include "PlayFixture.h"
+
+#include "../reference/ReferencePicture.h"
+#include "model/Construction.h"
+#include "model/GameState.h"
+#include "model/LayerTables.h"
+#include "model/Random.h"
+#include "platform/MenuItems.h"
+#include "platform/QtCanvas.h"
+#include "render/Painting.h"
+#include "render/Visibility.h"
+#include "storage/SavedCube.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// Every global of the game, to paint a fresh game in between and come back.
+struct GlobalsCopy {
+    Byte size = CubieSize, gap = CubieGap, difficulty = Difficulty;
+    bool ready = CubeReady, first = FirstActivation;
+    Extended mouseX = LastMouseX, mouseY = LastMouseY;
+    Byte ticks = MarqueeTicks;
+    TCubeArray cube = Cube, undo = UndoCube;
+    TCubie box = CubeBox;
+    TArray<bool, 0, 6> visible = FaceVisible;
+    TFaceletRef down = PickDown, up = PickUp;
+    TArray<TLayer, 1, 12> layers = Layers, backup = LayersBackup;
+    TArray<TArray<TFaceletRef, 1, 9>, 1, 12> cubies = LayerCubies;
+    TMove last = LastMove;
+    std::string title = TitleText;
+    std::uint32_t seed = RandSeed;
+
+    void Restore() const {
+        CubieSize = size, CubieGap = gap, Difficulty = difficulty;
+        CubeReady = ready, FirstActivation = first;
+        LastMouseX = mouseX, LastMouseY = mouseY, MarqueeTicks = ticks;
+        Cube = cube, UndoCube = undo, CubeBox = box, FaceVisible = visible;
+        PickDown = down, PickUp = up, Layers = layers, LayersBackup = backup;
+        LayerCubies = cubies, LastMove = last, TitleText = title, RandSeed = seed;
+    }
+};
+
+// The frame a new game paints once it has loaded the record of the current state.
+QImage FreshFrame() {
+    const GlobalsCopy kept;
+    std::vector<std::uint8_t> image(SavedCubeSize);
+    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image.data());
+    ResetGameState();
+    BuildCube();
+    ProjectCubeBox();
+    BuildLayers();
+    CubeReady = true;
+    TSavedCube record;
+    ReadSavedCube(image.data(), record);
+    Cube = record.Cube;
+    CubeBox = record.CubeBox;
+    ProjectCubeBox();
+    QtCanvas canvas(Form1->Frame().deviceIndependentSize().toSize(), 1);
+    PaintCube(canvas, Form1->width(), Form1->height());
+    QImage frame = canvas.Image().copy();
+    kept.Restore();
+    return frame;
+}
+
+TColor ColourOf(QRgb pixel) {
+    if (qAlpha(pixel) == 0)
+        return 0xFFFFFF;
+    return static_cast<TColor>(qRed(pixel) | qGreen(pixel) << 8 | qBlue(pixel) << 16);
+}
+
+} // namespace
+
+class PictureFromStateTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        CreateGame();
+        RecordBoxes(boxes);
+        ShowMainWindow();
+        QVERIFY(folder.isValid());
+    }
+    void cleanup() {
+        boxes.clear();
+        DestroyGame();
+    }
+
+    // The sequence a player met: the view spun, then a new cube at difficulty 0.
+    void newCubeAfterAutomaticRotation() {
+        CheckFrame("start");
+        AutomaticRotation(10);
+        CheckFrame("after the rotation");
+        NewCube(0);
+        CheckFrame("the new cube");
+        QCOMPARE(Form1->Frame(), FirstFrame());
+    }
+
+    void randomSequences_data() {
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned seed : {1u, 2u, 3u, 4u, 5u})
+            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    }
+    void randomSequences() {
+        QFETCH(unsigned, seed);
+        std::mt19937 pick(seed);
+        auto below = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
+        Form3->CheckBox2->setChecked(false); // tilts are checked once, below
+        const QString saved = folder.filePath(QString("seed%1.vx3").arg(seed));
+        bool haveSaved = false;
+        for (int step = 0; step < 60; ++step) {
+            const int kind = below(9);
+            QString what;
+            switch (kind) {
+            case 0:
+                what = "automatic rotation";
+                AutomaticRotation(1 + below(20));
+                break;
+            case 1:
+                what = "manual rotation";
+                ManualRotation(below(61) - 30, below(61) - 30);
+                break;
+            case 2:
+                what = "size";
+                Form3->TrackBar1->setValue(below(21));
+                break;
+            case 3:
+                what = "new cube";
+                NewCube(below(2) == 0 ? 0 : 1 + below(2));
+                break;
+            case 4:
+                what = "undo";
+                if (Form1->Annuller1->isEnabled())
+                    Form1->Annuller1->trigger();
+                break;
+            case 5:
+                what = "save";
+                Form1->SaveDialog1.SetAnswerForTests([saved] { return saved; });
+                Form1->SaveCube();
+                haveSaved = true;
+                break;
+            case 6:
+                what = "load";
+                if (haveSaved) {
+                    Form1->OpenDialog1.SetAnswerForTests([saved] { return saved; });
+                    QVERIFY(Form1->LoadCube());
+                }
+                break;
+            case 7:
+                what = "hidden and shown";
+                Form1->hide();
+                Form1->show();
+                QVERIFY(QTest::qWaitForWindowExposed(Form1));
+                break;
+            default:
+                what = "turn";
+                Form3->CheckBox2->setChecked(below(4) == 0);
+                Turn(below(54) + 1, below(54) + 1);
+                break;
+            }
+            QTest::qWait(0);
+            CheckFrame(QString("step %1 (%2)").arg(step).arg(what));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(boxes.empty() || boxes.back().kind != MessageKind::Error);
+    }
+
+private:
+    void CheckFrame(const QString& step) {
+        const QImage& frame = Form1->Frame();
+        const std::vector<reference::Quad> quads =
+            reference::FilledFaces(Cube, reference::SidesFacing(CubeBox));
+        int checked = 0;
+        for (const reference::Quad& q : quads) {
+            if (q.facelet == 0)
+                continue;
+            int x = 0, y = 0;
+            reference::Centre(q, x, y);
+            const std::optional<TColor> expected = reference::ColourAt(quads, x, y);
+            if (!expected || !frame.rect().contains(x, y))
+                continue;
+            ++checked;
+            const TColor shown = ColourOf(frame.pixel(x, y));
+            if (shown != *expected)
+                QFAIL(qPrintable(QString("%1: sticker %2 at (%3, %4) shows %5, not %6")
+                                     .arg(step)
+                                     .arg(q.facelet)
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(shown, 6, 16, QChar('0'))
+                                     .arg(*expected, 6, 16, QChar('0'))));
+        }
+        if (checked < 9)
+            QFAIL(qPrintable(
+                QString("%1: only %2 stickers could be checked").arg(step).arg(checked)));
+        if (FreshFrame() != frame)
+            QFAIL(qPrintable(step + ": a fresh game paints this state otherwise"));
+    }
+
+    QImage FirstFrame() {
+        const GlobalsCopy kept;
+        ResetGameState();
+        BuildCube();
+        ProjectCubeBox();
+        CubeReady = true;
+        QtCanvas canvas(QSize(Form1->width(), Form1->height()), 1);
+        PaintCube(canvas, Form1->width(), Form1->height());
+        QImage frame = canvas.Image().copy();
+        kept.Restore();
+        return frame;
+    }
+
+    void AutomaticRotation(int ticks) {
+        Form1->automatiqueClick();
+        for (int i = 0; i < ticks; ++i)
+            Form1->Timer1Timer();
+        Form1->automatiqueClick();
+    }
+
+    void ManualRotation(int dx, int dy) {
+        Form1->pivoterall1Click();
+        const QPoint from = StickerCentre(44);
+        QTest::mousePress(Form1, Qt::LeftButton, {}, from);
+        QTest::mouseMove(Form1, from + QPoint(dx / 2, dy / 2));
+        QTest::mouseMove(Form1, from + QPoint(dx, dy));
+        QTest::mouseRelease(Form1, Qt::LeftButton, {}, from + QPoint(dx, dy));
+        Form1->pivoterall1Click();
+    }
+
+    void NewCube(int difficulty) {
+        Form3->ScrollBar1->setValue(difficulty);
+        WhenModal(
+            Form2, [] { Form2->Button1->click(); }, false);
+        Form1->Fichier1Click();
+    }
+
+    void Turn(int from, int to) {
+        const QPoint a = StickerCentre(from), b = StickerCentre(to);
+        if (!Form1->rect().contains(a) || !Form1->rect().contains(b))
+            return;
+        // A solved cube: the congratulation, then the start dialog, closed.
+        QPointer<QTimer> solved = WhenModal(Form2, [] {});
+        Drag(a, b);
+        delete solved;
+    }
+
+    std::vector<ShownBox> boxes;
+    QTemporaryDir folder;
+};
+
+QTEST_MAIN(PictureFromStateTest)
+#include "PictureFromStateTest.moc"
