@@ -10,8 +10,6 @@ build=${1:-$here/../build/default}
 game=$build/src/voltrix
 floor=$build/bench/floor_window
 runs=${RUNS:-3}
-E2E_ARTIFACTS=$(mktemp -d)
-export E2E_ARTIFACTS
 . "$here/../tests/e2e/lib.sh"
 e2e_begin perf
 start_xvfb
@@ -29,6 +27,15 @@ painted() {
     [ -n "$p" ] && [ "$p" != 000000 ]
 }
 
+# wait_painted X Y: until painted X Y, for 30 s at most.
+wait_painted() {
+    local deadline=$((SECONDS + 30))
+    until painted "$1" "$2"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "nothing painted at ($1, $2) after 30 s"
+        sleep 0.01
+    done
+}
+
 # measure NAME COMMAND...: start-up to first frame (ms), peak memory (kB), CPU over 10 s idle
 # and over 10 s animated (% of one core); prints one line.
 measure() {
@@ -38,7 +45,8 @@ measure() {
     start=$(now_ms)
     "$@" >/dev/null 2>&1 &
     pid=$!
-    until painted "$x" "$y"; do sleep 0.01; done
+    E2E_PIDS+=("$pid")
+    wait_painted "$x" "$y"
     first=$(($(now_ms) - start))
     sleep 1
     t0=$(cpu_ticks "$pid")
@@ -47,9 +55,10 @@ measure() {
     if [ "$kind" = game ]; then
         # The start dialog away, then automatic rotation from the menu.
         local dialog
-        dialog=$(xdotool search --sync --onlyvisible --name '^VOLTRIX$' | head -n1)
+        wait_for "the start dialog" start_dialog
+        dialog=$(start_dialog)
         xdotool windowactivate --sync "$dialog" key alt+F4
-        xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+        timeout 30 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
         xdotool key Menu
         sleep 0.3
         xdotool key i
@@ -58,7 +67,8 @@ measure() {
         wait "$pid" 2>/dev/null || true
         "$floor" --animate >/dev/null 2>&1 &
         pid=$!
-        until painted "$x" "$y"; do sleep 0.01; done
+        E2E_PIDS+=("$pid")
+        wait_painted "$x" "$y"
     fi
     sleep 1
     t0=$(cpu_ticks "$pid")

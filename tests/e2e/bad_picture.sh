@@ -12,7 +12,7 @@ start_xvfb
 copy=$E2E_DIR/voltrix-bad-picture
 cp "$binary" "$copy"
 # The title text lies only in the picture's trailer; change one of its letters.
-offset=$(LC_ALL=C grep -obUa 'flotte sur le bureau' "$copy" | head -n1 | cut -d: -f1)
+offset=$({ LC_ALL=C grep -obUa 'flotte sur le bureau' "$copy" || true; } | head -n1 | cut -d: -f1)
 [ -n "$offset" ] || fail "the start picture was not found in the binary"
 printf 'F' | dd of="$copy" bs=1 seek="$offset" conv=notrunc status=none
 

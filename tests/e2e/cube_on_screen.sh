@@ -30,8 +30,7 @@ dialog=$(game_window 129 277)
 # are left out. With one, close it through its close box's shortcut.
 covered="0 0 0 0"
 if [ "$mode" != bare ]; then
-    xdotool windowactivate --sync "$dialog" key alt+F4
-    wait_for "the start dialog to close" sh -c "! xdotool search --onlyvisible --name '^VOLTRIX\$'"
+    close_start_dialog
 else
     read -r dx dy < <(window_position "$dialog")
     covered="$dx $dy $((dx + 129)) $((dy + 277))"

@@ -30,14 +30,7 @@ read -r WX WY < <(window_position "$MAIN")
 near "$WX" "$(size 348)" && near "$WY" "$(size 129)" || fail "main window at $WX, $WY"
 
 # Close the start dialog: its size scales too.
-dialog() {
-    local w
-    for w in $(xdotool search --onlyvisible --name '^VOLTRIX$' 2>/dev/null); do echo "$w"; return 0; done
-    return 1
-}
-wait_for "the start dialog" dialog
-xdotool windowactivate --sync "$(dialog)" key alt+F4
-wait_for "the start dialog to close" sh -c "! xdotool search --onlyvisible --name '^VOLTRIX\$'"
+close_start_dialog
 wait_for_cube "the default view"
 
 # Sharp: around each sticker's centre, a square of device pixels all of its colour.

@@ -9,9 +9,9 @@ E2E_OK=0
 
 e2e_begin() {
     E2E_NAME=$1
-    E2E_DIR=${E2E_ARTIFACTS:-$PWD/e2e-artifacts}/$E2E_NAME
-    rm -rf "$E2E_DIR"
-    mkdir -p "$E2E_DIR"
+    # Screenshots and logs go to a temporary folder, kept and named when the test fails.
+    mkdir -p "${E2E_ARTIFACTS:-${TMPDIR:-/tmp}}"
+    E2E_DIR=$(mktemp -d "${E2E_ARTIFACTS:-${TMPDIR:-/tmp}}/voltrix-e2e-$E2E_NAME.XXXXXX")
     export XDG_RUNTIME_DIR=$E2E_DIR/runtime
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     export LANG=C.UTF-8
@@ -132,14 +132,34 @@ pixel() {
     convert "$E2E_DIR/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 
+# start_dialog_gone: true once no start dialog is on screen.
+start_dialog_gone() { ! xdotool search --onlyvisible --name '^VOLTRIX$' >/dev/null 2>&1; }
+
+# until_done DESCRIPTION ACTION CHECK [PATIENCE]: runs ACTION, then waits up to PATIENCE
+# seconds (3 unless given) for CHECK, and runs ACTION again while CHECK fails, for 30 s in all:
+# a busy server can lose a key or a request.
+until_done() {
+    local what=$1 action=$2 check=$3 patience=${4:-3} deadline=$((SECONDS + 30)) retry
+    while :; do
+        "$action" >/dev/null 2>&1 || true
+        retry=$((SECONDS + patience))
+        while [ "$SECONDS" -lt "$retry" ]; do
+            "$check" >/dev/null 2>&1 && return 0
+            sleep 0.05
+        done
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
+    done
+}
+
 # close_start_dialog: closes the start dialog through the window manager's close command.
 close_start_dialog() {
-    local dialog
-    wait_for "the start dialog" game_window 129 277
-    dialog=$(game_window 129 277)
-    xdotool windowactivate --sync "$dialog" key alt+F4
-    wait_for "the start dialog to close" sh -c "! xdotool search --onlyvisible --name '^VOLTRIX\$'"
+    wait_for "the start dialog" start_dialog
+    send_close() { xdotool windowactivate --sync "$(start_dialog)" key alt+F4; }
+    until_done "the start dialog to close" send_close start_dialog_gone
 }
+
+# start_dialog: prints the id of the start dialog on screen.
+start_dialog() { xdotool search --onlyvisible --name '^VOLTRIX$' 2>/dev/null | head -n1 | grep .; }
 
 # stickers_shown SHOT WX WY CENTRES...: true when every sticker the helper lists (with its
 # turn codes) shows its colour at its centre in a new screenshot SHOT.
@@ -200,21 +220,26 @@ wait_for_cube() {
 
 # menu LETTER: opens the popup menu from the keyboard and chooses the item by its access letter.
 menu() {
-    local before
-    before=$(xdotool search --onlyvisible --pid "$GAME_PID" | wc -l)
-    xdotool windowactivate --sync "$MAIN" key Menu
-    wait_for "the popup menu" sh -c "[ \$(xdotool search --onlyvisible --pid $GAME_PID | wc -l) -gt $before ]"
+    MENU_BEFORE=$(xdotool search --onlyvisible --pid "$GAME_PID" | wc -l)
+    open_menu() { xdotool windowactivate --sync "$MAIN" key Menu; }
+    menu_shown() { [ "$(xdotool search --onlyvisible --pid "$GAME_PID" | wc -l)" -gt "$MENU_BEFORE" ]; }
+    until_done "the popup menu" open_menu menu_shown
     xdotool key "$1"
 }
 
-# start_dialog_button N: clicks button N (1..4) of the start dialog.
+# start_dialog_button N: clicks button N (1..4) of the start dialog; a button that closes it
+# (1 and 4) is clicked again only if the dialog is still there 10 s later.
 start_dialog_button() {
-    local dialog
-    wait_for "the start dialog" game_window 129 277
-    dialog=$(game_window 129 277)
+    wait_for "the start dialog" start_dialog
     local tops=(0 12 40 68 96)
+    BUTTON_TOP=${tops[$1]}
     # Relative to the dialog where it is now: a window manager may still be placing it.
-    xdotool mousemove --window "$dialog" 64 "${tops[$1]}" click 1
+    click_button() { xdotool mousemove --window "$(start_dialog)" 64 "$BUTTON_TOP" click 1; }
+    if [ "$1" -eq 1 ] || [ "$1" -eq 4 ]; then
+        until_done "the start dialog to close" click_button start_dialog_gone 10
+    else
+        click_button
+    fi
 }
 
 # window_shot NAME: the main window's area of a new screenshot, as NAME.png.
@@ -241,6 +266,23 @@ other_window() {
 # wait_window_gone ID: until the window is no longer shown.
 wait_window_gone() {
     wait_for "window $1 to close" sh -c "! xdotool search --onlyvisible --pid $GAME_PID | grep -qx $1"
+}
+
+# close_window ID: asks the window manager to close the window until it has gone.
+close_window() {
+    CLOSING=$1
+    send_close_request() { xdotool windowactivate --sync "$CLOSING" key alt+F4; }
+    closed() { ! xdotool search --onlyvisible --pid "$GAME_PID" | grep -qx "$CLOSING"; }
+    until_done "window $CLOSING to close" send_close_request closed
+}
+
+# answer_box: presses Enter in the message box on screen until it has gone.
+answer_box() {
+    wait_for "the message box" other_window
+    BOX=$(other_window)
+    press_ok() { xdotool windowactivate --sync "$BOX" key Return; }
+    box_gone() { ! xdotool search --onlyvisible --pid "$GAME_PID" | grep -qx "$BOX"; }
+    until_done "window $BOX to close" press_ok box_gone
 }
 
 # file_dialog PATH: waits for the game's file dialog and chooses PATH in it.

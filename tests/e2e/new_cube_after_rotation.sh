@@ -21,12 +21,11 @@ wait_for "the options dialog" other_window
 options=$(other_window)
 # The "Difficulté" page, its bar, then Home: no turn for the next cube.
 xdotool windowactivate --sync "$options" key Tab Right Tab Home
-xdotool key alt+F4
-wait_window_gone "$options"
+close_window "$options"
 
 xdotool windowactivate --sync "$MAIN" key ctrl+o
 start_dialog_button 1 # "Nouveau CUBE  "
-wait_for "the start dialog to close" sh -c "! xdotool search --onlyvisible --name '^VOLTRIX\$'"
+wait_for "the start dialog to close" start_dialog_gone
 as_at_start() { window_shot new && same_image start new; }
 wait_for "the new cube drawn as at start-up" as_at_start
 pass

@@ -16,7 +16,6 @@ wait_for "the options dialog" other_window
 options=$(other_window)
 # VALIDER, the tabs, then the slider: five steps down, from 15 to 10.
 xdotool windowactivate --sync "$options" key Tab Tab Left Left Left Left Left
-xdotool key alt+F4
-wait_window_gone "$options"
+close_window "$options"
 wait_for_cube "the smaller cube" 0xFF04 --slider 10
 pass

@@ -33,7 +33,7 @@ MAIN=$(game_window 482 453)
 read -r WX WY < <(window_position "$MAIN")
 start_dialog_button 2 # "Charger un cube   "
 file_dialog "$saved/game.vx3"
-wait_for "the start dialog to close" sh -c "! xdotool search --onlyvisible --name '^VOLTRIX\$'"
+wait_for "the start dialog to close" start_dialog_gone
 same_picture() { window_shot after-load && same_image before-save after-load; }
 wait_for "the loaded cube to look as saved" same_picture
 
@@ -49,9 +49,7 @@ start_dialog_button 2
 file_dialog "$saved/short.vx3"
 wait_for "the error box" other_window
 screenshot error-box
-box=$(other_window)
-xdotool windowactivate --sync "$box" key Return
-wait_window_gone "$box"
+answer_box
 game_window 129 277 >/dev/null || fail "the start dialog closed after a failed load"
 close_start_dialog
 wait_for "the cube as it was" same_picture

@@ -9,7 +9,7 @@ e2e_begin scramble-and-play
 start_play "$1" "$2"
 
 start_dialog_button 1 # "Nouveau CUBE  ": 25 turns from the fixed generator
-wait_for "the start dialog to close" sh -c "! xdotool search --onlyvisible --name '^VOLTRIX\$'"
+wait_for "the start dialog to close" start_dialog_gone
 wait_for_cube "the scrambled cube" --scramble 25
 
 drag 41 53 # layer 4 forward

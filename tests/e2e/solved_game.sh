@@ -26,9 +26,7 @@ done
 drag ${undo[${scramble[0]}]}
 wait_for "the congratulation" other_window
 screenshot congratulation
-box=$(other_window)
-xdotool windowactivate --sync "$box" key Return
-wait_window_gone "$box"
+answer_box
 close_start_dialog # the start dialog comes after the win
 wait_for_cube "the solved cube"
 pass

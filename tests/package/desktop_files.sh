@@ -18,9 +18,11 @@ out=$(update-mime-database "$mime" 2>&1)
 if grep -Eqi 'error|warning|invalid|unknown' <<<"$out"; then echo "$out"; exit 1; fi
 grep -q 'application/x-voltrix-cube:\*\.vx3' "$mime/globs" || { echo "no *.vx3 glob"; exit 1; }
 
+size_count=0
 for size in 16 22 24 32 48 64 128 256; do
     png=$res/icons/hicolor/${size}x${size}/apps/voltrix.png
     [ "$(identify -format '%wx%h' "$png")" = "${size}x${size}" ] || { echo "bad $png"; exit 1; }
+    size_count=$((size_count + 1))
 done
 xmllint --noout "$res/icons/hicolor/scalable/apps/voltrix.svg"
-echo "1 passed, 0 failed"
+echo "desktop files: entry, metainfo, file type and $size_count icon sizes valid"
