@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "storage/SavedCube.h"
 
+#include "model/GameState.h"
 #include "storage/CubieImage.h"
 
 #include <cmath>
@@ -68,4 +69,17 @@ std::string CheckSavedCube(const TSavedCube& record) {
                     return reason;
             }
     return CheckCubie(record.CubeBox);
+}
+
+std::string ApplySavedCube(const std::uint8_t* in) {
+    TSavedCube record;
+    ReadSavedCube(in, record);
+    // Checked whole before anything changes.
+    std::string reason = CheckSavedCube(record);
+    if (!reason.empty())
+        return reason;
+    Cube = record.Cube;
+    CubeBox = record.CubeBox;
+    Difficulty = record.Difficulty;
+    return {};
 }

@@ -29,3 +29,7 @@ void ReadSavedCube(const std::uint8_t* in, TSavedCube& record);
 // Face numbers must be 1..6, flags 0 or 1, sticker numbers 0..54, and every coordinate and
 // angle a finite number within +-1e6.
 std::string CheckSavedCube(const TSavedCube& record);
+
+// Reads and checks the record in in[0..15687]; when it passes, Cube, CubeBox and Difficulty
+// take its values. Empty when they did; otherwise why not, in French, and nothing changed.
+std::string ApplySavedCube(const std::uint8_t* in);

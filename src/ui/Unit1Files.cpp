@@ -37,19 +37,12 @@ bool TForm1::LoadCube() {
         ShowErrorBox(QString::fromStdString(error.Text));
         return false;
     }
-    // Checked whole before anything changes.
-    TSavedCube record;
-    ReadSavedCube(image.data(), record);
-    const std::string reason = CheckSavedCube(record);
+    const std::string reason = ApplySavedCube(image.data());
     if (!reason.empty()) {
         ShowErrorBox(QString::fromUtf8("Ce fichier n'est pas un cube VOLTRIX valide : %1.")
                          .arg(QString::fromStdString(reason)));
         return false;
     }
-
-    Cube = record.Cube;
-    CubeBox = record.CubeBox;
-    Difficulty = record.Difficulty;
     // The bar keeps to 0..100; when it moves, its handler takes the clamped value.
     Form3->ScrollBar1->setValue(Difficulty);
     ProjectCubeBox();

@@ -1,62 +1,52 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
-// Prints one line per visible sticker of the cube: the centre of its hit rectangle in window
-// pixels, its colour as RRGGBB and its number. The cube is the one at start-up, changed by the
-// arguments in order:
-//   --scramble N  a new cube scrambled by N turns, the generator going on from before
-//   --slider P    the options dialog's size slider moved to P, keeping colours and view
-//   CODE          a turn code such as 0xFF04
-#include "model/Construction.h"
-#include "model/GameState.h"
-#include "model/LayerTables.h"
-#include "model/Turns.h"
-#include "render/NullCanvas.h"
-#include "render/Painting.h"
-#include "render/Visibility.h"
+// Prints one line per visible sticker whose colour can be told at its centre: the centre in
+// window pixels, the colour there as RRGGBB and the sticker's number. It works from the tests'
+// own model of the cube, not from the game's code. The cube is the one at start-up, changed
+// by the arguments in order:
+//   --scramble 25  the first new cube of a run (its 25 layers written out below)
+//   --slider P     the options dialog's size slider moved to P, keeping colours and view
+//   CODE           a turn code such as 0xFF04
+#include "../reference/ReferenceCube.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-void Scramble(int turns) {
-    BuildCube();
-    ProjectCubeBox();
-    for (int i = 0; i < turns; ++i)
-        DoMove({}, {}, ScrambleMove());
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    BuildCube();
-    ProjectCubeBox();
-    BuildLayers();
-    CubeReady = true;
+    // The first scramble of a run: these layers, each in direction 1.
+    static constexpr int FirstScramble[25] = {1,  1, 10, 3,  4, 8, 4, 2, 5,  5, 1, 6, 1,
+                                              10, 1, 4,  11, 5, 9, 4, 8, 10, 8, 4, 2};
+    reference::Cube cube;
+    int size = 23;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--scramble") == 0 && i + 1 < argc)
-            Scramble(std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--slider") == 0 && i + 1 < argc) {
-            ResizeCube(std::atoi(argv[++i]));
-            ProjectCubeBox();
-        } else
-            DoMove({}, {}, static_cast<TMove>(std::strtol(argv[i], nullptr, 0)));
+        if (std::strcmp(argv[i], "--scramble") == 0 && i + 1 < argc) {
+            const int turns = std::atoi(argv[++i]);
+            if (turns > 25)
+                return 2;
+            cube = reference::Cube();
+            for (int t = 0; t < turns; ++t)
+                cube.Turn(FirstScramble[t], 1);
+        } else if (std::strcmp(argv[i], "--slider") == 0 && i + 1 < argc) {
+            size = std::atoi(argv[++i]) + 8;
+        } else {
+            const long code = std::strtol(argv[i], nullptr, 0);
+            cube.Turn(static_cast<int>(code & 0xFF), static_cast<int>(code >> 8));
+        }
     }
-    TNullCanvas canvas;
-    PaintCube(canvas, 482, 453);
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                for (int f = 1; f <= 6; ++f) {
-                    const TCubie& C = Cube[z][y][x];
-                    if (!C.Outer[f] || !FaceVisible[f])
-                        continue;
-                    const TRect& r = C.FaceRects[f];
-                    const TColor c = C.Colors[f];
-                    std::printf("%d %d %02X%02X%02X %d\n", (r.Left + r.Right) / 2,
-                                (r.Top + r.Bottom) / 2, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF,
-                                C.Facelet[f]);
-                }
+    TCubie box;
+    const TCubeArray records = reference::Records(cube, size, box);
+    const std::vector<reference::Quad> quads =
+        reference::FilledFaces(records, reference::SidesFacing(box));
+    for (const reference::Quad& q : quads) {
+        if (q.facelet == 0)
+            continue;
+        int x = 0, y = 0;
+        reference::Centre(q, x, y);
+        const std::optional<TColor> c = reference::ColourAt(quads, x, y);
+        if (c)
+            std::printf("%d %d %02X%02X%02X %d\n", x, y, *c & 0xFF, (*c >> 8) & 0xFF,
+                        (*c >> 16) & 0xFF, q.facelet);
+    }
     return 0;
 }

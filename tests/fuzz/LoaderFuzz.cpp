@@ -45,17 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StartGame();
     if (size < SavedCubeSize)
         return 0; // refused before reading: fewer bytes than one record
-    TSavedCube record;
-    ReadSavedCube(data, record);
-    const TCubeArray before = Cube;
-    if (!CheckSavedCube(record).empty()) {
-        if (!(Cube == before))
+    // Taken before the load, so that a refused record that changed anything is caught.
+    const TCubeArray cubeBefore = Cube;
+    const TCubie boxBefore = CubeBox;
+    const Byte difficultyBefore = Difficulty;
+    if (!ApplySavedCube(data).empty()) {
+        if (!(Cube == cubeBefore) || !(CubeBox == boxBefore) || Difficulty != difficultyBefore)
             std::abort();
         return 0;
     }
-    Cube = record.Cube;
-    CubeBox = record.CubeBox;
-    Difficulty = record.Difficulty;
 
     ReadingCanvas canvas;
     ProjectCubeBox();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/Random.h"
 #include "model/GameState.h"
+#include "model/Turns.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,15 @@
 
 namespace {
 
+// Through the draw the start dialog makes: every turn in direction 1.
 TEST(RandomTest, FirstScrambleFromProgramStart) {
     ResetGameState();
     std::vector<int> layers;
-    for (int i = 0; i < 25; ++i)
-        layers.push_back(static_cast<int>(Random(11)) + 1);
+    for (int i = 0; i < 25; ++i) {
+        const TMove move = ScrambleMove();
+        EXPECT_EQ(MoveDirection(move), 1) << "turn " << i + 1;
+        layers.push_back(MoveLayer(move));
+    }
     EXPECT_EQ(layers, (std::vector<int>{1,  1, 10, 3,  4, 8, 4, 2, 5,  5, 1, 6, 1,
                                         10, 1, 4,  11, 5, 9, 4, 8, 10, 8, 4, 2}));
 }

@@ -79,16 +79,21 @@ TEST_F(PaintingTest, DefaultViewDrawsInnerFacesBeforeAnySticker) {
 
 // Sticker polygons come in memory order, each filled by the corners of its face.
 TEST_F(PaintingTest, StickersFollowMemoryOrder) {
-    PaintCube(canvas, 482, 453);
-    std::vector<int> order;
+    // Each sticker painted in a colour of its own, to read the order back from the canvas.
     for (int z = 1; z <= 3; ++z)
         for (int y = 1; y <= 3; ++y)
             for (int x = 1; x <= 3; ++x)
                 for (int f = 1; f <= 6; ++f)
-                    if (Cube[z][y][x].Outer[f] && FaceVisible[f])
-                        order.push_back(Cube[z][y][x].Facelet[f]);
-    EXPECT_EQ(order.front(), 2); // the red corner sticker of Cube[1][1][1]
-    EXPECT_EQ(order.size(), 27u);
+                    if (Cube[z][y][x].Outer[f])
+                        Cube[z][y][x].Colors[f] = 0x010000u * Cube[z][y][x].Facelet[f];
+    PaintCube(canvas, 482, 453);
+    std::vector<int> order;
+    for (const auto& polygon : canvas.Polygons())
+        if (polygon.fill != GreyColor)
+            order.push_back(static_cast<int>(polygon.fill >> 16));
+    // Sides 2, 3 and 4 of cubies z, y, x = 1..3, x fastest.
+    EXPECT_EQ(order, (std::vector<int>{2,  5,  7,  8,  13, 20, 22, 24, 25, 26, 28, 32, 34, 35,
+                                       37, 38, 39, 40, 41, 42, 44, 45, 46, 47, 50, 52, 53}));
 }
 
 TEST_F(PaintingTest, HitRectanglesAreRewrittenForEveryFace) {

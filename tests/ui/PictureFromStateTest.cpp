@@ -68,10 +68,8 @@ QImage FreshFrame() {
     ProjectCubeBox();
     BuildLayers();
     CubeReady = true;
-    TSavedCube record;
-    ReadSavedCube(image.data(), record);
-    Cube = record.Cube;
-    CubeBox = record.CubeBox;
+    if (!ApplySavedCube(image.data()).empty())
+        qFatal("the record of a state in play was refused");
     ProjectCubeBox();
     QtCanvas canvas(Form1->Frame().deviceIndependentSize().toSize(), 1);
     PaintCube(canvas, Form1->width(), Form1->height());

@@ -118,6 +118,28 @@ private slots:
         QCOMPARE(Cube, expectedSecond);
     }
 
+    // The first new cube of a run, sticker by sticker (numbers 1..54), written out once.
+    void theFirstNewCubeIsAlwaysTheSame() {
+        constexpr TColor Aqua = 0xFFFF00, Cream = 0xF0FBFF, Red = 0x0000FF, Fuchsia = 0xFF00FF,
+                         Yellow = 0x00FFFF, Blue = 0xFF0000;
+        const TColor expected[54] = {
+            Fuchsia, Red,     Aqua,    Fuchsia, Cream, Yellow, Fuchsia, Cream,   Fuchsia,
+            Red,     Blue,    Aqua,    Blue,    Blue,  Yellow, Cream,   Blue,    Red,
+            Red,     Cream,   Fuchsia, Yellow,  Blue,  Red,    Yellow,  Cream,   Cream,
+            Aqua,    Fuchsia, Yellow,  Yellow,  Cream, Red,    Red,     Blue,    Cream,
+            Fuchsia, Aqua,    Yellow,  Fuchsia, Aqua,  Blue,   Cream,   Fuchsia, Aqua,
+            Red,     Aqua,    Blue,    Yellow,  Aqua,  Yellow, Aqua,    Red,     Blue,
+        };
+        PressNewCube();
+        for (int z = 1; z <= 3; ++z)
+            for (int y = 1; y <= 3; ++y)
+                for (int x = 1; x <= 3; ++x)
+                    for (int f = 1; f <= 6; ++f)
+                        if (const int n = Cube[z][y][x].Facelet[f]; n != 0)
+                            QVERIFY2(Cube[z][y][x].Colors[f] == expected[n - 1],
+                                     qPrintable(QString("sticker %1").arg(n)));
+    }
+
     void difficultyZeroGivesTheSolvedCube() {
         Form3->ScrollBar1->setValue(0);
         Form1->DoMove({}, {}, 0x0104);
