@@ -60,6 +60,8 @@ public:
     TCanvas& Canvas() { return m_canvas; }
     // The frame as last painted, white drawn transparent.
     const QImage& Frame() const { return m_canvas.Image(); }
+    // The region the window is cut to, in logical pixels.
+    const QRegion& Shape() const { return m_mask; }
     // The start picture as Image1 holds it.
     const QImage& Picture() const { return m_picture; }
 

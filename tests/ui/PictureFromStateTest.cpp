@@ -210,6 +210,25 @@ private:
                 QString("%1: only %2 stickers could be checked").arg(step).arg(checked)));
         if (FreshFrame() != frame)
             QFAIL(qPrintable(step + ": a fresh game paints this state otherwise"));
+        if (Form1->Shape() != OpaquePixels(frame))
+            QFAIL(qPrintable(step + ": the window's shape is not the painted cube"));
+    }
+
+    // The frame's opaque pixels, one run per row and stretch.
+    static QRegion OpaquePixels(const QImage& frame) {
+        std::vector<QRect> runs;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width();) {
+                int end = x;
+                while (end < frame.width() && qAlpha(frame.pixel(end, y)) != 0)
+                    ++end;
+                if (end > x)
+                    runs.emplace_back(x, y, end - x, 1);
+                x = end + 1;
+            }
+        QRegion region;
+        region.setRects(runs.data(), static_cast<int>(runs.size()));
+        return region;
     }
 
     QImage FirstFrame() {
