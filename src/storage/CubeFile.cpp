@@ -2,167 +2,199 @@
 // SPDX-License-Identifier: MIT
 #include "storage/CubeFile.h"
 
+#include "storage/FilePaths.h"
+#include "storage/StaleTemporaries.h"
+
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <random>
 #include <vector>
 
 namespace {
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool IsFolder(const std::string& path) {
-    struct stat s {};
-    return ::stat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
-}
-
-// Closes a descriptor and removes a temporary file unless told the work is done.
-class TempFile {
+// An open descriptor, closed on every way out unless closed by hand first.
+class Descriptor {
 public:
-    TempFile(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
-    ~TempFile() {
+    Descriptor(const TSystemCalls& calls, int fd) : m_calls(calls), m_fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
         if (m_fd >= 0)
-            ::close(m_fd);
-        if (!m_kept)
-            ::unlink(m_path.c_str());
+            m_calls.Close(m_fd);
     }
     int Fd() const { return m_fd; }
-    const std::string& Path() const { return m_path; }
     int Close() {
-        const int result = ::close(m_fd);
-        m_fd = -1;
+        const int result = m_calls.Close(m_fd);
+        m_fd = -1; // released even when close reports an error
         return result;
+    }
+
+private:
+    const TSystemCalls& m_calls;
+    int m_fd;
+};
+
+// A file whose path is removed on every way out unless kept.
+class RemovedUnlessKept {
+public:
+    explicit RemovedUnlessKept(std::string path) : m_path(std::move(path)) {}
+    RemovedUnlessKept(const RemovedUnlessKept&) = delete;
+    RemovedUnlessKept& operator=(const RemovedUnlessKept&) = delete;
+    ~RemovedUnlessKept() {
+        if (!m_kept)
+            ::unlink(m_path.c_str());
     }
     void Keep() { m_kept = true; }
 
 private:
-    int m_fd;
     std::string m_path;
     bool m_kept = false;
 };
 
-mode_t NewFileMode(const std::string& target) {
-    struct stat s {};
-    if (::stat(target.c_str(), &s) == 0)
-        return s.st_mode & 07777;
+// Flags that never wait on a pipe or a device, nor make a terminal ours.
+constexpr int NeverWaiting = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// The largest file written over in place: its old record is kept in memory meanwhile.
+constexpr off_t LargestKeptRecord = 16 << 20;
+
+mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
-} // namespace
-
-TIoError MakeIoError(int number) {
-    switch (number) {
-    case 0:
-        return {};
-    case IoError::FileNotFound:
-        return {number, "Fichier introuvable"};
-    case IoError::PathNotFound:
-        return {number, "Nom de fichier incorrect"};
-    case IoError::AccessDenied:
-        return {number, "Accès au fichier refusé"};
-    case IoError::ReadBeyondEnd:
-        return {number, "Lecture au-delà de la fin de fichier"};
-    case IoError::DiskFull:
-        return {number, "Disque plein"};
-    default:
-        return {number, "Erreur E/S " + std::to_string(number)};
+// Creates a new temporary file in folder, its name short enough beside any legal name.
+int CreateTemporary(const TSystemCalls& calls, const std::string& folder, std::string& path) {
+    static constexpr char letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof letters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = folder + "/" + TemporaryPrefix;
+        for (int i = 0; i < TemporarySuffixLength; ++i)
+            path += letters[letter(device)];
+        const int fd =
+            calls.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
+    errno = EEXIST;
+    return -1;
 }
 
-TIoError IoErrorFromErrno(int error, const std::string& path) {
-    switch (error) {
-    case ENOENT:
-        return MakeIoError(IsFolder(FolderOf(path)) ? IoError::FileNotFound
-                                                    : IoError::PathNotFound);
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        return MakeIoError(IoError::PathNotFound);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return MakeIoError(IoError::AccessDenied);
-    case ENOSPC:
-    case EDQUOT:
-        return MakeIoError(IoError::DiskFull);
-    default:
-        // Its own number, even where that number means something else in the table.
-        return {error, "Erreur E/S " + std::to_string(error)};
-    }
-}
-
-TIoError TCubeFile::ReadRecord(const std::string& path, std::uint8_t* record,
-                               std::size_t size) const {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return IoErrorFromErrno(errno, path);
+// Reads up to size bytes: how many, or -1 with errno set.
+ssize_t ReadUpTo(const TSystemCalls& calls, int fd, std::uint8_t* data, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::read(fd, record + done, size - done);
+        const ssize_t n = calls.Read(fd, data + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return IoErrorFromErrno(error, path);
-        }
+        if (n < 0)
+            return -1;
         if (n == 0)
             break;
         done += static_cast<std::size_t>(n);
     }
-    if (::close(fd) != 0)
+    return static_cast<ssize_t>(done);
+}
+
+TIoError WriteAll(const TSystemCalls& calls, int fd, const std::string& target,
+                  const std::uint8_t* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = calls.Write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return IoErrorFromErrno(errno, target);
+        if (n == 0)
+            return MakeIoError(IoError::DiskFull);
+        done += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+// Whether replacing the file by rename would change it for someone else.
+bool ReplacingChangesIt(const std::string& target, const struct stat& file) {
+    if (file.st_nlink > 1 || file.st_uid != ::geteuid())
+        return true;
+    const std::string folder = FolderOf(target);
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0 || ::access(folder.c_str(), W_OK | X_OK) != 0)
+        return true;
+    // The group a new file would get.
+    const gid_t group = (dir.st_mode & S_ISGID) ? dir.st_gid : ::getegid();
+    return file.st_gid != group;
+}
+
+} // namespace
+
+TIoError TCubeFile::ReadRecord(const std::string& path, std::uint8_t* record,
+                               std::size_t size) const {
+    struct stat s {};
+    if (::stat(path.c_str(), &s) != 0)
         return IoErrorFromErrno(errno, path);
-    return done < size ? MakeIoError(IoError::ReadBeyondEnd) : TIoError{};
+    if (!S_ISREG(s.st_mode))
+        return MakeIoError(IoError::AccessDenied);
+    Descriptor file(*m_calls, m_calls->Open(path.c_str(), O_RDONLY | NeverWaiting, 0));
+    if (file.Fd() < 0)
+        return IoErrorFromErrno(errno, path);
+    // It may have been swapped for something else since.
+    if (::fstat(file.Fd(), &s) != 0 || !S_ISREG(s.st_mode))
+        return MakeIoError(IoError::AccessDenied);
+    const ssize_t done = ReadUpTo(*m_calls, file.Fd(), record, size);
+    if (done < 0)
+        return IoErrorFromErrno(errno, path);
+    if (file.Close() != 0)
+        return IoErrorFromErrno(errno, path);
+    return static_cast<std::size_t>(done) < size ? MakeIoError(IoError::ReadBeyondEnd) : TIoError{};
 }
 
 TIoError TCubeFile::WriteRecord(const std::string& path, const std::uint8_t* record,
                                 std::size_t size) const {
     if (path.empty() || path.back() == '/')
         return MakeIoError(IoError::PathNotFound);
-    // A folder or a file the user may not change is not replaced.
-    if (IsFolder(path) || (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0))
-        return MakeIoError(IoError::AccessDenied);
-
-    const std::string folder = FolderOf(path);
-    const std::size_t slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string pattern = folder + "/." + name + ".XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
-    if (fd < 0)
+    const std::string target = FollowLinks(path);
+    if (target.empty())
         return IoErrorFromErrno(errno, path);
-    TempFile temp(fd, buffer.data());
-    ::fchmod(fd, NewFileMode(path));
-
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = m_write ? m_write(fd, record + done, size - done)
-                                  : ::write(fd, record + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return IoErrorFromErrno(errno, path);
-        if (n == 0)
-            return MakeIoError(IoError::DiskFull);
-        done += static_cast<std::size_t>(n);
+    struct stat s {};
+    if (::stat(target.c_str(), &s) != 0) {
+        if (errno != ENOENT)
+            return IoErrorFromErrno(errno, target);
+        return Replace(target, NewFileMode(), record, size);
     }
-    if (::fsync(fd) != 0)
-        return IoErrorFromErrno(errno, path);
-    if (temp.Close() != 0)
-        return IoErrorFromErrno(errno, path);
-    if (::rename(temp.Path().c_str(), path.c_str()) != 0)
-        return IoErrorFromErrno(errno, path);
-    temp.Keep();
+    // Only a regular file the user may change is written over.
+    if (!S_ISREG(s.st_mode) || ::access(target.c_str(), W_OK) != 0)
+        return MakeIoError(IoError::AccessDenied);
+    if (ReplacingChangesIt(target, s))
+        return WriteInPlace(target, record, size);
+    return Replace(target, s.st_mode & 07777, record, size);
+}
+
+TIoError TCubeFile::Replace(const std::string& target, unsigned mode, const std::uint8_t* record,
+                            std::size_t size) const {
+    const std::string folder = FolderOf(target);
+    RemoveStaleTemporaries(folder);
+    std::string temporary;
+    Descriptor file(*m_calls, CreateTemporary(*m_calls, folder, temporary));
+    if (file.Fd() < 0)
+        return IoErrorFromErrno(errno, target);
+    RemovedUnlessKept removed(temporary);
+    ::fchmod(file.Fd(), mode);
+
+    if (TIoError error = WriteAll(*m_calls, file.Fd(), target, record, size))
+        return error;
+    if (m_calls->Sync(file.Fd()) != 0)
+        return IoErrorFromErrno(errno, target);
+    if (file.Close() != 0)
+        return IoErrorFromErrno(errno, target);
+    if (m_calls->Rename(temporary.c_str(), target.c_str()) != 0)
+        return IoErrorFromErrno(errno, target);
+    removed.Keep();
 
     // Make the new name durable too; the record itself already is.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -170,5 +202,47 @@ TIoError TCubeFile::WriteRecord(const std::string& path, const std::uint8_t* rec
         ::fsync(dir);
         ::close(dir);
     }
+    return {};
+}
+
+TIoError TCubeFile::WriteInPlace(const std::string& target, const std::uint8_t* record,
+                                 std::size_t size) const {
+    Descriptor file(*m_calls, m_calls->Open(target.c_str(), O_RDWR | O_NOFOLLOW | NeverWaiting, 0));
+    if (file.Fd() < 0)
+        return IoErrorFromErrno(errno, target);
+    struct stat s {};
+    if (::fstat(file.Fd(), &s) != 0 || !S_ISREG(s.st_mode) || s.st_size > LargestKeptRecord)
+        return MakeIoError(IoError::AccessDenied);
+
+    // The old record, to put back on a failure.
+    std::vector<std::uint8_t> old(static_cast<std::size_t>(s.st_size));
+    const ssize_t kept = ReadUpTo(*m_calls, file.Fd(), old.data(), old.size());
+    if (kept < 0)
+        return IoErrorFromErrno(errno, target);
+    old.resize(static_cast<std::size_t>(kept));
+
+    if (TIoError error = Overwrite(file.Fd(), target, record, size)) {
+        Overwrite(file.Fd(), target, old.data(), old.size());
+        return error;
+    }
+    if (file.Close() != 0) {
+        const int error = errno;
+        Descriptor again(*m_calls,
+                         m_calls->Open(target.c_str(), O_RDWR | O_NOFOLLOW | NeverWaiting, 0));
+        if (again.Fd() >= 0)
+            Overwrite(again.Fd(), target, old.data(), old.size());
+        return IoErrorFromErrno(error, target);
+    }
+    return {};
+}
+
+TIoError TCubeFile::Overwrite(int fd, const std::string& target, const std::uint8_t* data,
+                              std::size_t size) const {
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return IoErrorFromErrno(errno, target);
+    if (TIoError error = WriteAll(*m_calls, fd, target, data, size))
+        return error;
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || m_calls->Sync(fd) != 0)
+        return IoErrorFromErrno(errno, target);
     return {};
 }

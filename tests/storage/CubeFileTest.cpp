@@ -1,50 +1,15 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
-#include "storage/CubeFile.h"
-
-#include <gtest/gtest.h>
+#include "FaultySystemCalls.h"
+#include "FileFixture.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
-namespace fs = std::filesystem;
+#include <functional>
+#include <tuple>
 
 namespace {
 
-class CubeFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("voltrix-cubefile-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        for (std::size_t i = 0; i < record.size(); ++i)
-            record[i] = static_cast<std::uint8_t>(i * 7);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    static std::vector<std::uint8_t> Contents(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void Put(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    }
-    std::size_t FilesInFolder() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-    }
-
-    fs::path folder;
-    std::vector<std::uint8_t> record = std::vector<std::uint8_t>(100);
-    TCubeFile file;
-};
+using CubeFileTest = FileFixture;
 
 TEST_F(CubeFileTest, WritesThenReadsTheRecord) {
     const fs::path path = folder / "a.vx3";
@@ -130,41 +95,149 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(CubeFileTest, FailedSavesLeaveTheOldFileAsItWas) {
+// Faults of the system at each step of a save. Each runs on an ordinary file, replaced by
+// rename, and on a file with a second name, written in place; either way the old file stays
+// as it was, and no temporary file is left.
+struct SaveFault {
+    const char* name;
+    std::function<void(FaultySystemCalls&)> plant;
+    int number;
+    const char* text;
+    bool renames = false; // only a replace renames
+};
+
+class SaveFaultTest : public CubeFileTest,
+                      public ::testing::WithParamInterface<std::tuple<SaveFault, bool>> {};
+
+TEST_P(SaveFaultTest, LeavesTheOldFileAsItWas) {
+    const auto& [fault, inPlace] = GetParam();
     const fs::path path = folder / "kept.vx3";
     const std::vector<std::uint8_t> old(300, 9);
     Put(path, old);
+    if (inPlace)
+        fs::create_hard_link(path, folder / "other-name.vx3");
+    FaultySystemCalls calls;
+    fault.plant(calls);
+    file.SetSystemCalls(calls);
 
-    // A full disk, through the seam: the failure comes on the first write.
-    file.SetWriteFunction([](int, const void*, std::size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    });
-    TIoError error = file.WriteRecord(path, record.data(), record.size());
-    EXPECT_EQ(error.Number, 101);
-    EXPECT_EQ(error.Text, "Disque plein");
+    const TIoError error = Save(path);
+    EXPECT_EQ(error.Number, fault.number);
+    EXPECT_EQ(error.Text, fault.text);
     EXPECT_EQ(Contents(path), old);
-    EXPECT_EQ(FilesInFolder(), 1u);
+    EXPECT_EQ(FilesInFolder(), inPlace ? 2u : 1u) << "a temporary file is left";
+    if (inPlace) {
+        EXPECT_EQ(fs::hard_link_count(path), 2u);
+        EXPECT_EQ(Contents(folder / "other-name.vx3"), old);
+    }
+}
 
-    // Part of the record written, then nothing more.
-    int calls = 0;
-    file.SetWriteFunction([&calls](int fd, const void* data, std::size_t size) -> ssize_t {
-        return ++calls == 1 ? ::write(fd, data, size / 2) : 0;
-    });
-    error = file.WriteRecord(path, record.data(), record.size());
-    EXPECT_EQ(error.Number, 101);
-    EXPECT_EQ(Contents(path), old);
+const std::string EioText = "Erreur E/S " + std::to_string(EIO);
 
-    // Another error of the system keeps its number.
-    file.SetWriteFunction([](int, const void*, std::size_t) -> ssize_t {
-        errno = EIO;
-        return -1;
+// Each fault on both kinds of save, but a rename only where one is made.
+std::vector<std::tuple<SaveFault, bool>> SaveFaults() {
+    const SaveFault faults[] = {
+        SaveFault{"read only file system", [](auto& c) { c.openError = EROFS; }, 5,
+                  "Accès au fichier refusé"},
+        SaveFault{"not permitted", [](auto& c) { c.openError = EPERM; }, 5,
+                  "Accès au fichier refusé"},
+        SaveFault{"name too long", [](auto& c) { c.openError = ENAMETOOLONG; }, 3,
+                  "Nom de fichier incorrect"},
+        SaveFault{"disk full at once", [](auto& c) { c.writeLimit = 0, c.writeError = ENOSPC; },
+                  101, "Disque plein"},
+        SaveFault{"quota reached midway", [](auto& c) { c.writeLimit = 40, c.writeError = EDQUOT; },
+                  101, "Disque plein"},
+        SaveFault{"nothing more written", [](auto& c) { c.writeLimit = 50; }, 101, "Disque plein"},
+        SaveFault{"write error", [](auto& c) { c.writeLimit = 10, c.writeError = EIO; }, EIO,
+                  EioText.c_str()},
+        SaveFault{"flush error", [](auto& c) { c.syncError = EIO; }, EIO, EioText.c_str()},
+        SaveFault{"close error", [](auto& c) { c.closeError = EIO; }, EIO, EioText.c_str()},
+        SaveFault{"rename refused", [](auto& c) { c.renameError = EPERM; }, 5,
+                  "Accès au fichier refusé", true},
+        SaveFault{"rename error", [](auto& c) { c.renameError = EIO; }, EIO, EioText.c_str(),
+                  true}};
+    std::vector<std::tuple<SaveFault, bool>> cases;
+    for (const SaveFault& fault : faults) {
+        cases.emplace_back(fault, false);
+        if (!fault.renames)
+            cases.emplace_back(fault, true);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest, ::testing::ValuesIn(SaveFaults()),
+                         [](const auto& test) {
+                             std::string name = std::get<0>(test.param).name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name + (std::get<1>(test.param) ? "_in_place" : "_replaced");
+                         });
+
+// The same for a new file: nothing is left behind.
+TEST_F(CubeFileTest, AFailedSaveOfANewFileLeavesNothing) {
+    FaultySystemCalls calls;
+    calls.writeLimit = 30;
+    calls.writeError = ENOSPC;
+    file.SetSystemCalls(calls);
+    EXPECT_EQ(Save(folder / "new.vx3").Number, 101);
+    EXPECT_EQ(FilesInFolder(), 0u);
+}
+
+struct LoadFault {
+    const char* name;
+    std::function<void(FaultySystemCalls&)> plant;
+    int number;
+    const char* text;
+};
+
+class LoadFaultTest : public CubeFileTest, public ::testing::WithParamInterface<LoadFault> {};
+
+TEST_P(LoadFaultTest, ReportsTheError) {
+    Put(folder / "a.vx3", record);
+    FaultySystemCalls calls;
+    GetParam().plant(calls);
+    file.SetSystemCalls(calls);
+    std::vector<std::uint8_t> back(100);
+    const TIoError error = file.ReadRecord(folder / "a.vx3", back.data(), back.size());
+    EXPECT_EQ(error.Number, GetParam().number);
+    EXPECT_EQ(error.Text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LoadFaultTest,
+    ::testing::Values(
+        LoadFault{"refused", [](auto& c) { c.openError = EACCES; }, 5, "Accès au fichier refusé"},
+        LoadFault{"not permitted", [](auto& c) { c.openError = EPERM; }, 5,
+                  "Accès au fichier refusé"},
+        LoadFault{"name too long", [](auto& c) { c.openError = ENAMETOOLONG; }, 3,
+                  "Nom de fichier incorrect"},
+        LoadFault{"read error midway", [](auto& c) { c.readLimit = 10, c.readError = EIO; }, EIO,
+                  EioText.c_str()},
+        LoadFault{"cut short", [](auto& c) { c.readLimit = 99; }, 100,
+                  "Lecture au-delà de la fin de fichier"},
+        LoadFault{"close error", [](auto& c) { c.closeError = EIO; }, EIO, EioText.c_str()}),
+    [](const auto& test) {
+        std::string name = test.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
     });
-    error = file.WriteRecord(path, record.data(), record.size());
-    EXPECT_EQ(error.Number, EIO);
-    EXPECT_EQ(error.Text, "Erreur E/S " + std::to_string(EIO));
-    EXPECT_EQ(Contents(path), old);
-    EXPECT_EQ(FilesInFolder(), 1u);
+
+TEST(IoErrorTest, ErrorsOfTheSystem) {
+    const struct {
+        int error;
+        int number;
+        const char* text;
+    } cases[] = {{EROFS, 5, "Accès au fichier refusé"},
+                 {EPERM, 5, "Accès au fichier refusé"},
+                 {EACCES, 5, "Accès au fichier refusé"},
+                 {EDQUOT, 101, "Disque plein"},
+                 {ENOSPC, 101, "Disque plein"},
+                 {ENAMETOOLONG, 3, "Nom de fichier incorrect"},
+                 {ENOTDIR, 3, "Nom de fichier incorrect"},
+                 {ELOOP, 3, "Nom de fichier incorrect"}};
+    for (const auto& c : cases) {
+        const TIoError error = IoErrorFromErrno(c.error, "/tmp/x.vx3");
+        EXPECT_EQ(error.Number, c.number) << c.error;
+        EXPECT_EQ(error.Text, c.text) << c.error;
+    }
 }
 
 TEST_F(CubeFileTest, TargetsThatCannotBeReplaced) {

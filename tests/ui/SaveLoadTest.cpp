@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
+#include "../storage/FaultySystemCalls.h"
 #include "FormsFixture.h"
 
 #include "model/Turns.h"
@@ -158,17 +159,17 @@ private slots:
         Save(Path("old.vx3"));
         const QByteArray old = Bytes(Path("old.vx3"));
         Scramble();
-        Form1->CubeFile.SetWriteFunction([](int, const void*, std::size_t) -> ssize_t {
-            errno = ENOSPC;
-            return -1;
-        });
+        FaultySystemCalls full;
+        full.writeLimit = 0;
+        full.writeError = ENOSPC;
+        Form1->CubeFile.SetSystemCalls(full);
         Save(Path("old.vx3"));
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].kind, MessageKind::Error);
         QCOMPARE(boxes[0].text, QString("Disque plein"));
         QCOMPARE(boxes[0].caption, Application->Title());
         QCOMPARE(Bytes(Path("old.vx3")), old);
-        Form1->CubeFile.SetWriteFunction({});
+        Form1->CubeFile.SetSystemCalls(TSystemCalls::Real());
         boxes.clear();
         QDir(folder->path()).mkdir("dir.vx3");
         Save(Path("dir.vx3"));

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+// The folder part of a path: "." for a bare name, "/" for a name at the root.
+std::string FolderOf(const std::string& path);
+
+// The last part of a path.
+std::string NameOf(const std::string& path);
+
+bool IsFolder(const std::string& path);
+
+// The file a path names once every symbolic link on its last part is followed; a link's
+// relative target counts from the link's folder. Empty with errno set on a loop or an
+// unreadable link. A link to nothing gives the path it points to.
+std::string FollowLinks(const std::string& path);

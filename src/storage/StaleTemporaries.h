@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+// A save's temporary file: this prefix, then a fixed number of letters.
+inline constexpr char TemporaryPrefix[] = ".voltrix-save-";
+inline constexpr int TemporarySuffixLength = 6;
+
+// How old a temporary file must be before a later save takes it for a killed one's.
+inline constexpr int StaleAfterSeconds = 60;
+
+// Removes from folder the temporary files that saves of this user left when killed. Files of
+// saves still running are younger; other users' files are left alone.
+void RemoveStaleTemporaries(const std::string& folder);

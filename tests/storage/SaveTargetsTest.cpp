@@ -1,0 +1,247 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+// Saves and loads on targets other than a plain file of the player's own.
+#include "FaultySystemCalls.h"
+#include "FileFixture.h"
+
+#include "storage/StaleTemporaries.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using SaveTargetsTest = FileFixture;
+
+constexpr uid_t Nobody = 65534;
+
+bool IsRoot() {
+    return ::geteuid() == 0;
+}
+
+// Runs body in a child process as the user nobody and gives its exit status.
+int AsNobody(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(99);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+fs::file_type TypeOf(const fs::path& path) {
+    return fs::symlink_status(path).type();
+}
+
+void MakeSocket(const fs::path& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+TEST_F(SaveTargetsTest, LoadingAPipeOrADeviceNeverWaits) {
+    const fs::path pipe = folder / "pipe.vx3";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    // Should the load wait for a writer, one comes after a while, so the test fails, not hangs.
+    std::atomic<bool> done = false;
+    std::thread rescuer([&] {
+        for (int i = 0; i < 100 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!done)
+            ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    });
+    std::vector<std::uint8_t> back(100, 0x42);
+    const TIoError error = file.ReadRecord(pipe, back.data(), back.size());
+    done = true;
+    rescuer.join();
+    EXPECT_EQ(error.Number, 5);
+    EXPECT_EQ(error.Text, "Accès au fichier refusé");
+
+    MakeSocket(folder / "socket.vx3");
+    EXPECT_EQ(file.ReadRecord(folder / "socket.vx3", back.data(), back.size()).Number, 5);
+    EXPECT_EQ(file.ReadRecord("/dev/null", back.data(), back.size()).Number, 5);
+    EXPECT_EQ(back, std::vector<std::uint8_t>(100, 0x42));
+}
+
+TEST_F(SaveTargetsTest, SavesThroughLinksAndKeepsThem) {
+    fs::create_directory(folder / "parties");
+    Put(folder / "parties" / "partie.vx3", std::vector<std::uint8_t>(300, 9));
+    fs::create_symlink("parties/partie.vx3", folder / "link.vx3");
+    fs::create_symlink(folder / "link.vx3", folder / "chain.vx3");
+    ASSERT_FALSE(Save(folder / "chain.vx3"));
+    EXPECT_EQ(Contents(folder / "parties" / "partie.vx3"), record);
+    EXPECT_EQ(TypeOf(folder / "link.vx3"), fs::file_type::symlink);
+    EXPECT_EQ(TypeOf(folder / "chain.vx3"), fs::file_type::symlink);
+    EXPECT_EQ(FilesInFolder(), 3u);
+
+    // A link to a file still to be made makes it where the link points.
+    fs::create_symlink("parties/nouvelle.vx3", folder / "new.vx3");
+    ASSERT_FALSE(Save(folder / "new.vx3"));
+    EXPECT_EQ(Contents(folder / "parties" / "nouvelle.vx3"), record);
+    EXPECT_EQ(TypeOf(folder / "new.vx3"), fs::file_type::symlink);
+
+    fs::create_symlink("b.vx3", folder / "a.vx3");
+    fs::create_symlink("a.vx3", folder / "b.vx3");
+    EXPECT_EQ(Save(folder / "a.vx3").Number, 3);
+    fs::create_symlink("nowhere/x.vx3", folder / "lost.vx3");
+    EXPECT_EQ(Save(folder / "lost.vx3").Number, 3);
+    EXPECT_EQ(TypeOf(folder / "lost.vx3"), fs::file_type::symlink);
+}
+
+TEST_F(SaveTargetsTest, RefusesTargetsThatAreNotFiles) {
+    ASSERT_EQ(::mkfifo((folder / "pipe.vx3").c_str(), 0666), 0);
+    MakeSocket(folder / "socket.vx3");
+    fs::create_directory(folder / "dir.vx3");
+    std::vector<std::pair<fs::path, fs::file_type>> targets = {
+        {folder / "pipe.vx3", fs::file_type::fifo},
+        {folder / "socket.vx3", fs::file_type::socket},
+        {folder / "dir.vx3", fs::file_type::directory}};
+    // Only root may make a device node; as root the old code replaced it.
+    if (IsRoot() && ::mknod((folder / "null.vx3").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        targets.emplace_back(folder / "null.vx3", fs::file_type::character);
+    else
+        std::printf("not root: no device node made\n");
+    for (const auto& [path, type] : targets) {
+        const TIoError error = Save(path);
+        EXPECT_EQ(error.Number, 5) << path;
+        EXPECT_EQ(error.Text, "Accès au fichier refusé") << path;
+        EXPECT_EQ(TypeOf(path), type) << path;
+    }
+    EXPECT_EQ(FilesInFolder(), targets.size()) << "a temporary file is left";
+}
+
+TEST_F(SaveTargetsTest, NamesUpToTheLongestLegalOne) {
+    const fs::path longest = folder / (std::string(251, 'n') + ".vx3");
+    ASSERT_FALSE(Save(longest)) << Save(longest).Text;
+    EXPECT_EQ(Contents(longest), record);
+    std::vector<std::uint8_t> back(100);
+    EXPECT_FALSE(file.ReadRecord(longest, back.data(), back.size()));
+    const TIoError error = Save(folder / (std::string(252, 'n') + ".vx3"));
+    EXPECT_EQ(error.Number, 3);
+    EXPECT_EQ(error.Text, "Nom de fichier incorrect");
+}
+
+TEST_F(SaveTargetsTest, AFileWithOtherNamesStaysOneFile) {
+    const fs::path path = folder / "a.vx3";
+    Put(path, std::vector<std::uint8_t>(15688, 1));
+    fs::create_hard_link(path, folder / "b.vx3");
+    const auto inode = [](const fs::path& p) {
+        struct stat s {};
+        ::stat(p.c_str(), &s);
+        return s.st_ino;
+    };
+    const ino_t before = inode(path);
+    ASSERT_FALSE(Save(path));
+    EXPECT_EQ(inode(path), before);
+    EXPECT_EQ(Contents(folder / "b.vx3"), record);
+    EXPECT_EQ(fs::hard_link_count(path), 2u);
+}
+
+TEST_F(SaveTargetsTest, AFileOfAnotherOwnerKeepsItsOwner) {
+    if (!IsRoot())
+        GTEST_SKIP() << "only root may give a file away";
+    const fs::path path = folder / "theirs.vx3";
+    Put(path, std::vector<std::uint8_t>(300, 1));
+    ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
+    ASSERT_FALSE(Save(path));
+    struct stat s {};
+    ::stat(path.c_str(), &s);
+    EXPECT_EQ(s.st_uid, Nobody);
+    EXPECT_EQ(s.st_gid, Nobody);
+    EXPECT_EQ(Contents(path), record);
+
+    // Ours, but another group's.
+    ASSERT_EQ(::chown(path.c_str(), 0, Nobody), 0);
+    ASSERT_FALSE(Save(path));
+    ::stat(path.c_str(), &s);
+    EXPECT_EQ(s.st_gid, Nobody);
+}
+
+// A file others may write in a folder the player may not change (or only add to, as in a
+// shared /tmp) is written in place; a new file there is refused.
+TEST_F(SaveTargetsTest, SharedFoldersAndFilesOthersMayWrite) {
+    if (!IsRoot())
+        GTEST_SKIP() << "needs a second user";
+    for (const fs::perms folderMode :
+         {fs::perms::all | fs::perms::sticky_bit,
+          fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+              fs::perms::others_read | fs::perms::others_exec}) {
+        fs::permissions(folder, folderMode);
+        const fs::path path = folder / "shared.vx3";
+        Put(path, std::vector<std::uint8_t>(300, 1));
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::group_write |
+                                  fs::perms::others_read | fs::perms::others_write);
+        const int saved = AsNobody([&] { return Save(path).Number; });
+        EXPECT_EQ(saved, 0) << "folder mode " << std::oct << static_cast<int>(folderMode);
+        EXPECT_EQ(Contents(path), record);
+        struct stat s {};
+        ::stat(path.c_str(), &s);
+        EXPECT_EQ(s.st_uid, 0u);
+        EXPECT_EQ(FilesInFolder(), 1u);
+    }
+    EXPECT_EQ(AsNobody([&] { return Save(folder / "new.vx3").Number; }), 5);
+}
+
+// Write() never returns: the save is killed in the middle.
+struct StuckSystemCalls : TSystemCalls {
+    ssize_t Write(int, const void*, std::size_t) const override {
+        for (;;)
+            ::pause();
+    }
+};
+
+TEST_F(SaveTargetsTest, TemporaryFilesOfKilledSavesGoAtTheNextSave) {
+    const fs::path path = folder / "partie.vx3";
+    ASSERT_FALSE(Save(path));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        StuckSystemCalls stuck;
+        TCubeFile(stuck).WriteRecord(path, record.data(), record.size());
+        ::_exit(0);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (FilesInFolder() < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_EQ(FilesInFolder(), 2u) << "the killed save left no temporary file";
+    fs::path left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path() != path)
+            left = entry.path();
+    EXPECT_EQ(left.filename().string().rfind(TemporaryPrefix, 0), 0u) << left;
+
+    // Young, it may be a save still running.
+    ASSERT_FALSE(Save(path));
+    EXPECT_TRUE(fs::exists(left));
+    // Files that only look alike stay.
+    const fs::path alike = folder / (std::string(TemporaryPrefix) + "12345");
+    Put(alike, {1});
+    for (const fs::path& p : {left, alike})
+        fs::last_write_time(p, fs::last_write_time(p) - std::chrono::minutes(2));
+    ASSERT_FALSE(Save(path));
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(alike));
+    EXPECT_EQ(Contents(path), record);
+}
+
+} // namespace
