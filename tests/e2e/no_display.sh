@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VOLTRIX developers
+# SPDX-License-Identifier: MIT
+# Without a display the game says so in one French line and exits with status 1, whatever
+# the platform asked for; no abort, no core dump.
+# Usage: no_display.sh VOLTRIX_BINARY
+. "$(dirname "$0")/lib.sh"
+binary=$1
+e2e_begin no-display
+
+# try DESCRIPTION ENV...: runs the game with that environment and checks how it ends.
+try() {
+    local what=$1 status=0
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout 30 "$binary" \
+        >"$E2E_DIR/out" 2>"$E2E_DIR/err" || status=$?
+    [ "$status" -eq 1 ] || fail "$what: exit status $status; $(cat "$E2E_DIR/err")"
+    [ "$(wc -l <"$E2E_DIR/err")" -eq 1 ] || fail "$what: not one line: $(cat "$E2E_DIR/err")"
+    grep -q "aucun affichage n'a pu être ouvert" "$E2E_DIR/err" ||
+        fail "$what: message: $(cat "$E2E_DIR/err")"
+}
+
+try "no DISPLAY"
+try "a DISPLAY with no server" DISPLAY=:987
+try "X asked for, no server" DISPLAY=:987 QT_QPA_PLATFORM=xcb
+try "Wayland with no compositor" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-voltrix-none
+try "a platform that does not exist" QT_QPA_PLATFORM=nothing
+pass
