@@ -30,10 +30,15 @@ bool TFileDialog::Execute() {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(m_mode == Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(m_defaultSuffix);
+    if (m_mode == Mode::Save)
+        dialog.setDefaultSuffix(m_defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     m_fileName = dialog.selectedFiles().constFirst();
+    // A name typed without extension opens the file of that name if there is one.
+    if (m_mode == Mode::Open && !QFileInfo::exists(m_fileName) &&
+        QFileInfo(m_fileName).suffix().isEmpty())
+        m_fileName += '.' + m_defaultSuffix;
     m_folder = QFileInfo(m_fileName).absolutePath();
     return true;
 }
