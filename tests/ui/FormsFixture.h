@@ -8,6 +8,7 @@
 #include "ui/Forms.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -42,25 +43,34 @@ inline void DestroyGame() {
     Application = nullptr;
 }
 
-// Runs check on the form as soon as its modal run has begun, then closes it unless told not to.
-// The poll belongs to the form, so that it never outlives the test's windows, and it gives up
-// after ten seconds; delete the returned timer to stop waiting sooner.
+// Runs check on the form as soon as its modal run has begun and it is active (keys go to the
+// widget that activation focuses), then closes it unless told not to. The poll belongs to the
+// form, so that it never outlives the test's windows; after ten seconds it runs check on a
+// form that never became active, or gives up on a modal run that never began. Delete the
+// returned timer to stop waiting sooner.
 inline QPointer<QTimer> WhenModal(TForm* form, std::function<void()> check, bool close = true) {
     auto* poll = new QTimer(form);
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
     QObject::connect(poll, &QTimer::timeout, form, [poll, form, check, close, started] {
-        if (form->InModalRun() && form->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            check();
-            if (close)
-                form->close();
-        } else if (started->hasExpired(10000)) {
-            poll->stop();
-            poll->deleteLater();
+        const bool shown = form->InModalRun() && form->isVisible();
+        // The offscreen platform does not tell a window shown again that it is still active.
+        const bool active =
+            form->isActiveWindow() || QGuiApplication::focusWindow() == form->windowHandle();
+        const bool expired = started->hasExpired(10000);
+        if (!(shown && active) && !expired)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!shown) {
             qWarning("WhenModal: no modal run of %s began", qPrintable(form->objectName()));
+            return;
         }
+        if (!active)
+            qWarning("WhenModal: %s never became active", qPrintable(form->objectName()));
+        check();
+        if (close)
+            form->close();
     });
     poll->start(5);
     return poll;
