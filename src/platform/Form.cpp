@@ -118,7 +118,7 @@ void TForm::keyPressEvent(QKeyEvent* e) {
     // Enter presses the focused button; no button is a default one, and Esc does nothing.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->animateClick();
+            button->click(); // at once, as a mouse click does
             return;
         }
     }

@@ -48,6 +48,18 @@ private slots:
         QTRY_VERIFY(!Form3->isVisible());
     }
 
+    // Enter acts as the key goes down, not a moment later.
+    void enterOnAButtonActsAtOnce() {
+        bool shownAtOnce = false;
+        WhenModal(Form2, [&] {
+            Form2->Button3->setFocus();
+            QTest::keyClick(Form2, Qt::Key_Return);
+            shownAtOnce = Form3->isVisible();
+        });
+        Form2->ShowModal();
+        QVERIFY(shownAtOnce);
+    }
+
     void theSliderMovesWithTheArrowKeys() {
         Form3->ShowModeless();
         QVERIFY(QTest::qWaitForWindowActive(Form3));
