@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 
@@ -45,4 +46,15 @@ void TShape::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::black);
     painter.setBrush(QtCanvas::ToQColor(m_fill));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TScrollBar::keyPressEvent(QKeyEvent* e) {
+    const bool leftToRight = layoutDirection() == Qt::LeftToRight;
+    if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) {
+        const bool towardMaximum = (e->key() == Qt::Key_Right) == leftToRight;
+        triggerAction(towardMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
+        e->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(e);
 }

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QScrollBar>
 #include <QString>
 #include <QWidget>
 
@@ -43,4 +44,16 @@ protected:
 
 private:
     TColor m_fill;
+};
+
+// A horizontal scroll bar whose Left key moves toward its minimum and Right toward its
+// maximum, as its arrow buttons do; Qt's scroll bar runs its keys the other way, along with
+// its wheel, which keeps Qt's direction.
+class TScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };

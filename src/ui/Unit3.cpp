@@ -86,7 +86,7 @@ TForm3::TForm3() : TForm(431, 158, 180, 178, FixedDialogFlags) {
                        148, 16, 13);
     Label4 = MakeLabel(TabSheet4, "Label4", "-", 0, 11, 10, 29, 24);
     Label5 = MakeLabel(TabSheet4, "Label5", "+", 157, 13, 13, 24, 19);
-    ScrollBar1 = Place(new QScrollBar(Qt::Horizontal, TabSheet4), "ScrollBar1", 14, 20, 137, 17);
+    ScrollBar1 = Place(new TScrollBar(TabSheet4), "ScrollBar1", 14, 20, 137, 17);
     ScrollBar1->setRange(0, 100);
     ScrollBar1->setValue(25);
     ScrollBar1->setPageStep(1);

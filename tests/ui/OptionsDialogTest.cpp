@@ -14,7 +14,22 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// A wheel notch over the widget's middle; up is positive.
+void Wheel(QWidget* widget, int delta) {
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &e);
+}
+
+} // namespace
 
 class OptionsDialogTest : public QObject {
     Q_OBJECT
@@ -147,6 +162,36 @@ private slots:
         QCOMPARE(Difficulty, Byte{100});
         Form3->ScrollBar1->setValue(150);
         QCOMPARE(Difficulty, Byte{100});
+    }
+
+    // Left toward "-", Right toward "+"; the wheel and the arrow buttons as a scroll bar's.
+    void difficultyBarKeysAndWheel() {
+        Form3->ShowModeless();
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QScrollBar* bar = Form3->ScrollBar1;
+        bar->setFocus();
+        const struct {
+            std::function<void()> act;
+            int expected;
+        } steps[] = {
+            {[bar] { QTest::keyClick(bar, Qt::Key_Left); }, 24},
+            {[bar] { QTest::keyClick(bar, Qt::Key_Right); }, 25},
+            {[bar] { QTest::keyClick(bar, Qt::Key_Right); }, 26},
+            {[bar] { QTest::keyClick(bar, Qt::Key_Home); }, 0},
+            {[bar] { QTest::keyClick(bar, Qt::Key_Left); }, 0},
+            {[bar] { QTest::keyClick(bar, Qt::Key_End); }, 100},
+            {[bar] { QTest::keyClick(bar, Qt::Key_Right); }, 100},
+            {[bar] { Wheel(bar, 120); }, 99}, // a notch up: toward "-", one page step
+            {[bar] { Wheel(bar, -120); }, 100},
+            {[bar] { QTest::keyClick(bar, Qt::Key_Left); }, 99},
+            {[bar] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(3, 8)); }, 98},
+            {[bar] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(133, 8)); }, 99},
+        };
+        for (const auto& step : steps) {
+            step.act();
+            QCOMPARE(bar->value(), step.expected);
+            QCOMPARE(int(Difficulty), step.expected);
+        }
     }
 
     void validerAndTheCloseBoxHideTheDialogKeepingChanges() {
