@@ -144,6 +144,7 @@ private:
     bool m_presenting = false;
     bool m_exposed = false;
     bool m_inPaintEvent = false;
+    bool m_congratulated = false; // during a release: the game was won
 
     enum class WindowDrag { None, BySystem, ByHand };
     WindowDrag m_windowDrag = WindowDrag::None;

@@ -66,7 +66,10 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* e) {
-    PopupMenu1->popup(e->globalPos());
+    // The mouse's menu opens on the right button's release (see mouseReleaseEvent); X sends
+    // this on the press. The Menu key and Shift+F10 open it here.
+    if (e->reason() != QContextMenuEvent::Mouse)
+        PopupMenu1->popup(e->globalPos());
 }
 
 void TForm1::Annuller1Click() {

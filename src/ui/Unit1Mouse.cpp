@@ -45,7 +45,13 @@ void TForm1::mousePressEvent(QMouseEvent* e) {
 
 void TForm1::mouseReleaseEvent(QMouseEvent* e) {
     m_windowDrag = WindowDrag::None;
+    m_congratulated = false;
     FormMouseUp(e->button(), e->modifiers(), ClientX(e), ClientY(e));
+    // The menu comes once the release has done its work, so that a right drag turns a layer
+    // and the release never chooses an item; not after a won game's dialogs.
+    if (e->button() == Qt::RightButton && !m_congratulated && isVisible() && isEnabled() &&
+        !(Application && Application->Terminated()))
+        PopupMenu1->popup(e->globalPosition().toPoint());
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* e) {
@@ -79,6 +85,7 @@ void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
 }
 
 void TForm1::Congratulate() {
+    m_congratulated = true;
     Application->SetTitle(QString::fromStdString(TitleText));
     ShowMessage(CongratulationText(Difficulty, QString::fromStdString(TitleText)));
     Form2->ShowModal();

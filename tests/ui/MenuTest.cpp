@@ -9,6 +9,7 @@
 #include "ui/Unit3.h"
 
 #include <QMenu>
+#include <QWindow>
 #include <QtTest>
 
 class MenuTest : public QObject {
@@ -166,13 +167,47 @@ private slots:
         QVERIFY(modal);
     }
 
-    // A right click on the cube opens the menu at the mouse.
+    // A right click on the cube opens the menu at the mouse once the button is up.
     void rightClickOpensTheMenu() {
         ShowMainWindow();
         const QPoint at = StickerCentre(44);
-        QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, at);
+        QTest::mousePress(Form1->windowHandle(), Qt::RightButton, {}, at);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QTest::mouseRelease(Form1->windowHandle(), Qt::RightButton, {}, at);
         QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(Form1->PopupMenu1));
+        QVERIFY(Form1->PopupMenu1->geometry().contains(Form1->mapToGlobal(at)));
         Form1->PopupMenu1->close();
+    }
+
+    // Every button turns a layer by a drag; the right one then opens the menu where it was
+    // released, and that release chooses nothing in it.
+    void dragsTurnWithEveryButton_data() {
+        QTest::addColumn<int>("button");
+        QTest::newRow("left") << int(Qt::LeftButton);
+        QTest::newRow("middle") << int(Qt::MiddleButton);
+        QTest::newRow("right") << int(Qt::RightButton);
+    }
+    void dragsTurnWithEveryButton() {
+        QFETCH(int, button);
+        ShowMainWindow();
+        QWindow* window = Form1->windowHandle();
+        const QPoint from = StickerCentre(41), to = StickerCentre(53);
+        QTest::mousePress(window, Qt::MouseButton(button), {}, from);
+        QTest::mouseMove(window, (from + to) / 2);
+        QTest::mouseMove(window, to);
+        QTest::mouseRelease(window, Qt::MouseButton(button), {}, to);
+        QCOMPARE(LastMove, TMove{0xFF04});
+        QVERIFY(Form1->Annuller1->isEnabled());
+        const bool right = button == Qt::RightButton;
+        QTRY_COMPARE(QApplication::activePopupWidget(),
+                     right ? static_cast<QWidget*>(Form1->PopupMenu1) : nullptr);
+        if (right) {
+            // At the release point, or moved left of it near the screen's edge.
+            QVERIFY(Form1->PopupMenu1->geometry().contains(Form1->mapToGlobal(to)));
+            Form1->PopupMenu1->close();
+        }
+        for (QAction* mode : {Form1->automatique, Form1->pivoterall1, Form1->deplacercub1})
+            QVERIFY(!mode->isChecked());
     }
 
     void quitEndsTheProgram() {
