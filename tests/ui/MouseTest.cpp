@@ -8,11 +8,14 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 
+#include <cmath>
 #include <map>
+#include <vector>
 
 class MouseTest : public QObject {
     Q_OBJECT
@@ -159,6 +162,71 @@ private slots:
         Form1->pivoterall1->trigger();
         QTest::mouseMove(Form1, StickerCentre(44));
         QCOMPARE(Form1->FormCursor(), crNoDrop); // a mode keeps its cursor
+    }
+
+    // On a screen scaled by 1.5 or 2 the mouse lies between logical pixels: the handlers take
+    // the logical pixel it is in. Every device pixel near the edges of the hit rectangles picks
+    // the first sticker, in scan order, whose rectangle holds it, and shows the hand there.
+    void picksAtFractionalPositions_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void picksAtFractionalPositions() {
+        QFETCH(qreal, scale);
+        struct Sticker {
+            TRect r;
+            Byte facelet;
+        };
+        std::vector<Sticker> scan; // visible stickers in scan order
+        for (int z = 1; z <= 3; ++z)
+            for (int y = 1; y <= 3; ++y)
+                for (int x = 1; x <= 3; ++x)
+                    for (int f = 1; f <= 6; ++f) {
+                        const TCubie& c = Cube[z][y][x];
+                        if (c.Outer[f] && FaceVisible[c.FaceIds[f]])
+                            scan.push_back({c.FaceRects[f], c.Facelet[f]});
+                    }
+        QVERIFY(scan.size() >= 27);
+        auto expected = [&](QPointF p) -> Byte {
+            const int x = int(std::floor(p.x())), y = int(std::floor(p.y()));
+            for (const Sticker& s : scan)
+                if (s.r.Left <= x && x < s.r.Right && s.r.Top <= y && y < s.r.Bottom)
+                    return s.facelet;
+            return 0;
+        };
+        auto send = [](QEvent::Type type, QPointF at, Qt::MouseButton button) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+            QMouseEvent e(type, at, Form1->mapToGlobal(at), button, held, Qt::NoModifier);
+            QApplication::sendEvent(Form1, &e);
+        };
+        int checked = 0;
+        for (const Sticker& s : scan) {
+            // Device pixels from one logical pixel before each edge to one after it.
+            const int ys[] = {s.r.Top, (s.r.Top + s.r.Bottom) / 2, s.r.Bottom};
+            const int xs[] = {s.r.Left, (s.r.Left + s.r.Right) / 2, s.r.Right};
+            for (int edgeY : ys)
+                for (int edgeX : xs)
+                    for (int dy = -int(scale); dy <= int(scale); ++dy)
+                        for (int dx = -int(scale); dx <= int(scale); ++dx) {
+                            const QPointF at((std::round(edgeX * scale) + dx) / scale,
+                                             (std::round(edgeY * scale) + dy) / scale);
+                            const Byte want = expected(at);
+                            send(QEvent::MouseMove, at, Qt::NoButton);
+                            QCOMPARE(Form1->FormCursor(), want ? crHandPoint : crDefault);
+                            send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+                            if (PickDown.Facelet != want)
+                                QFAIL(qPrintable(QString("(%1, %2): sticker %3, not %4")
+                                                     .arg(at.x())
+                                                     .arg(at.y())
+                                                     .arg(PickDown.Facelet)
+                                                     .arg(want)));
+                            send(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+                            ++checked;
+                        }
+        }
+        QVERIFY(checked > 500);
     }
 
 private:
