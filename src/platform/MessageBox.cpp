@@ -11,6 +11,20 @@
 
 namespace {
 
+// A box centred on the screen once it has its final size, which it takes as it is shown.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() -
+                 QRect(QPoint(), frameGeometry().size()).center()); // frame and all
+    }
+};
+
 void Show(MessageKind kind, const QString& text) {
     const QString caption = Application ? Application->Title() : QString();
     if (Application && Application->MessageBoxHook()) {
@@ -19,16 +33,13 @@ void Show(MessageKind kind, const QString& text) {
     }
     QString lines = text;
     lines.replace(QChar('\r'), QChar('\n')); // styles differ on a lone carriage return
-    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    caption, lines, QMessageBox::Ok);
+    CentredMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                          caption, lines, QMessageBox::Ok);
     box.setObjectName(kind == MessageKind::Error ? "ErrorBox" : "MessageBox");
     box.button(QMessageBox::Ok)->setText("OK");
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(caption);
     box.setAccessibleDescription(lines);
-    box.adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        box.move(screen->availableGeometry().center() - box.rect().center());
     box.exec();
 }
 
