@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QList>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 TForm::TForm(int left, int top, int clientWidth, int clientHeight, Qt::WindowFlags flags)
@@ -31,13 +32,7 @@ int TForm::ShowModal() {
         }
     }
 
-    // Keep the form above the main window, with or without a window manager.
-    if (Application && Application->MainForm() && Application->MainForm() != this) {
-        winId();
-        if (QWindow* owner = Application->MainForm()->windowHandle())
-            windowHandle()->setTransientParent(owner);
-    }
-
+    KeepAboveMainForm();
     m_modalResult = 0;
     QEventLoop loop;
     m_modalLoop = &loop;
@@ -62,9 +57,19 @@ void TForm::EndModal(int result) {
 }
 
 void TForm::ShowModeless() {
+    KeepAboveMainForm();
     show();
     raise();
     activateWindow();
+}
+
+void TForm::KeepAboveMainForm() {
+    // A dialog of the main window, with or without a window manager, whichever form opened it.
+    if (Application && Application->MainForm() && Application->MainForm() != this) {
+        winId();
+        if (QWindow* owner = Application->MainForm()->windowHandle())
+            windowHandle()->setTransientParent(owner);
+    }
 }
 
 void TForm::SetFormCursor(int id) {
@@ -96,6 +101,21 @@ bool TForm::event(QEvent* e) {
         }
     }
     return QWidget::event(e);
+}
+
+void TForm::changeEvent(QEvent* e) {
+    // A form in a modal run is the player's only way on, the other windows being disabled:
+    // a window manager that minimises it gets it back at once.
+    if (e->type() == QEvent::WindowStateChange && m_modalLoop && isMinimized()) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_modalLoop && isMinimized()) {
+                showNormal();
+                raise();
+                activateWindow();
+            }
+        });
+    }
+    QWidget::changeEvent(e);
 }
 
 void TForm::closeEvent(QCloseEvent* e) {

@@ -41,12 +41,14 @@ protected:
     virtual void FormDeactivate() {}
 
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // After a dialog closes, the keyboard goes back to the cube.
     void ReturnFocusToMainForm();
+    void KeepAboveMainForm();
 
     QEventLoop* m_modalLoop = nullptr;
     int m_modalResult = 0;
