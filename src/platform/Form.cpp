@@ -15,7 +15,9 @@
 
 TForm::TForm(int left, int top, int clientWidth, int clientHeight, Qt::WindowFlags flags)
     : QWidget(nullptr, flags) {
-    setGeometry(left, top, clientWidth, clientHeight);
+    // The designed place is the outer window's, frame and all: moved, not given a geometry.
+    resize(clientWidth, clientHeight);
+    move(left, top);
     if (Application)
         Application->RegisterForm(this);
 }

@@ -43,5 +43,10 @@ wait_for "the start dialog back on screen" viewable
 # The options dialog, from the start dialog's "Options" button.
 start_dialog_button 3
 wait_for "the options dialog" game_window 180 178
-check_dialog "options dialog" "$(game_window 180 178)"
+options=$(game_window 180 178)
+check_dialog "options dialog" "$options"
+outer=$(toplevel "$options")
+wait_for "the options dialog's frame at its place" sh -c \
+    "xwininfo -id $outer | grep -q 'Absolute upper-left X:  431' &&
+     xwininfo -id $outer | grep -q 'Absolute upper-left Y:  158'"
 pass

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 VOLTRIX developers
 # SPDX-License-Identifier: MIT
 # The game starts with one borderless window of 482 x 453 at (348, 129) and the start
-# dialog over it, with or without a window manager.
+# dialog over it at (456, 156), frame and all, with or without a window manager.
 # Usage: startup.sh VOLTRIX_BINARY bare|openbox
 . "$(dirname "$0")/lib.sh"
 binary=$1
@@ -19,6 +19,11 @@ wait_for "the start dialog" game_window 129 277
 dialog=$(game_window 129 277)
 
 [ "$(window_position "$main")" = "348 129" ] || fail "main window at $(window_position "$main")"
+# The dialog's designed place is its outer window's: the frame's under a window manager.
+outer=$(toplevel "$dialog")
+wait_for "the start dialog at its place" sh -c \
+    "xwininfo -id $outer | grep -q 'Absolute upper-left X:  456' &&
+     xwininfo -id $outer | grep -q 'Absolute upper-left Y:  156'"
 [ "$(xdotool getwindowname "$dialog")" = "VOLTRIX" ] || fail "start dialog caption"
 count=0
 for w in $(xdotool search --onlyvisible --pid "$GAME_PID"); do
