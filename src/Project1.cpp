@@ -3,14 +3,19 @@
 // VOLTRIX: a 3x3x3 twisting cube floating on the desktop.
 #include "platform/Application.h"
 #include "platform/NoDisplay.h"
+#include "ui/CommandLine.h"
 #include "ui/Forms.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,10 +25,36 @@ QApplication* CreateApplication(int& argc, char** argv) {
     return new QApplication(argc, argv);
 }
 
+// Help, version or a refused command line: what to print, and the exit status.
+int Answer(const TCommandLine& command) {
+    switch (command.What) {
+    case TCommandLine::Action::Help:
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    case TCommandLine::Action::Version:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    default:
+        std::fprintf(stderr, "%s\n", command.Error.c_str());
+        return 2;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Help needs no display; what else is refused is known once Qt has taken its options.
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const TCommandLine early = ParseCommandLine(arguments);
+    if (early.What == TCommandLine::Action::Help || early.What == TCommandLine::Action::Version)
+        return Answer(early);
+
     const std::unique_ptr<QApplication> app(CreateApplication(argc, argv));
+    arguments.assign(argv + 1, argv + argc); // without Qt's own options (-platform, ...)
+    const TCommandLine command = ParseCommandLine(arguments);
+    if (command.What != TCommandLine::Action::Play)
+        return Answer(command);
+
     // The whole interface is French, Qt's own dialogs included, whatever the user's locale.
     QTranslator qtFrench;
     if (qtFrench.load(QStringLiteral("qtbase_fr"),
@@ -37,6 +68,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "VOLTRIX : démarrage impossible : %s.\n", e.what());
         return 1;
     }
+    if (!command.File.empty())
+        Form1->OpenAtStart(QFile::decodeName(command.File.c_str()));
     const int status = RunApplication();
     DestroyForms();
     return status;

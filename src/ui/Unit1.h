@@ -51,6 +51,10 @@ public:
     // Loads the cube from the file chosen in OpenDialog1, then closes the start dialog; a file
     // that cannot be read or is no cube changes nothing. True when a cube was loaded.
     bool LoadCube();
+    // The same for a named file: the error box if it is refused.
+    bool LoadCubeFile(const QString& fileName);
+    // Opens a saved cube given on the command line: on success, no start dialog.
+    void OpenAtStart(const QString& fileName);
 
     // Sets the application title to "Aide" and shows the help message.
     void ShowHelpMessage();

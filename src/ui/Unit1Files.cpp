@@ -28,11 +28,19 @@ void TForm1::SaveCube() {
 }
 
 bool TForm1::LoadCube() {
-    if (!OpenDialog1.Execute())
-        return false;
+    return OpenDialog1.Execute() && LoadCubeFile(OpenDialog1.FileName());
+}
+
+void TForm1::OpenAtStart(const QString& fileName) {
+    // A cube on screen needs no start dialog; a refused one leaves the usual start.
+    if (LoadCubeFile(fileName))
+        FirstActivation = false;
+}
+
+bool TForm1::LoadCubeFile(const QString& fileName) {
     std::vector<std::uint8_t> image(SavedCubeSize);
-    const TIoError error = CubeFile.ReadRecord(
-        QFile::encodeName(OpenDialog1.FileName()).toStdString(), image.data(), image.size());
+    const TIoError error =
+        CubeFile.ReadRecord(QFile::encodeName(fileName).toStdString(), image.data(), image.size());
     if (error) {
         ShowErrorBox(QString::fromStdString(error.Text));
         return false;

@@ -73,7 +73,7 @@ start_openbox() {
 
 # start_game BINARY: starts the game; sets GAME_PID.
 start_game() {
-    "$1" >"$E2E_DIR/game.out" 2>"$E2E_DIR/game.err" &
+    "$@" >"$E2E_DIR/game.out" 2>"$E2E_DIR/game.err" &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
 }

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Save through the real save dialog (a name typed without extension gets .vx3), quit, start
 # again, load through the real open dialog: the same picture and the same file bytes. Then a
-# file too short to load: the error box, and the cube unchanged.
+# file too short to load: the error box, and the cube unchanged. The same files named on
+# the command line; and its help and errors.
 # Usage: save_and_load.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY
 . "$(dirname "$0")/lib.sh"
 e2e_begin save-and-load
@@ -53,4 +54,34 @@ answer_box
 game_window 129 277 >/dev/null || fail "the start dialog closed after a failed load"
 close_start_dialog
 wait_for "the cube as it was" same_picture
+
+# Named on the command line: that cube at once, and no start dialog.
+restart() {
+    menu q # "quiter"
+    wait "$GAME_PID" || true
+    start_game "$@"
+}
+restart "$1" "$saved/game.vx3"
+wait_for "the main window again" game_window 482 453
+MAIN=$(game_window 482 453)
+wait_for "the cube of the file named" same_picture
+game_window 129 277 >/dev/null && fail "the start dialog opened over a cube from the command line"
+# A file that cannot be loaded: the error box, then the cube and the start dialog as usual.
+restart "$1" "$saved/short.vx3"
+answer_box
+wait_for "the main window again" game_window 482 453
+MAIN=$(game_window 482 453)
+wait_for "the start dialog after the refused file" game_window 129 277
+
+# Help and errors, without a display.
+out=$(env -u DISPLAY "$1" --help) || fail "--help failed"
+grep -q '^Utilisation : voltrix' <<<"$out" || fail "--help: $out"
+[ "$(env -u DISPLAY "$1" --version)" = "VOLTRIX 1.0.0" ] || fail "--version"
+for wrong in "--jouer" "a.vx3 b.vx3"; do
+    status=0
+    # shellcheck disable=SC2086 # two names on purpose
+    "$1" $wrong >"$E2E_DIR/wrong.out" 2>"$E2E_DIR/wrong.err" || status=$?
+    [ "$status" -eq 2 ] && [ ! -s "$E2E_DIR/wrong.out" ] && [ "$(wc -l <"$E2E_DIR/wrong.err")" -eq 1 ] ||
+        fail "voltrix $wrong: status $status, $(cat "$E2E_DIR/wrong.err")"
+done
 pass

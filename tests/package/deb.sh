@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: MIT
 # CPack makes the Debian package; it declares its dependencies, holds the game and its desktop
 # files, and the game unpacked from it starts on Xvfb and shows its window.
-# Usage: deb.sh BUILD_DIR LIB_SH
+# Installed on CI's machine, it opens a saved cube from the desktop (gio open).
+# Usage: deb.sh BUILD_DIR LIB_SH MAKE_SAVED_CUBE_BINARY
 build=$1
 . "$2"
+make_cube=$3
 e2e_begin package-deb
 
 (cd "$build" && cpack -G DEB -B "$E2E_DIR/cpack" >"$E2E_DIR/cpack.log" 2>&1) || fail "cpack: $(tail -5 "$E2E_DIR/cpack.log")"
@@ -35,9 +37,33 @@ kill "$GAME_PID"
 # machine is left alone.
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && ! dpkg -s voltrix >/dev/null 2>&1; then
     dpkg -i "$deb" >"$E2E_DIR/dpkg.log" 2>&1 || fail "dpkg -i: $(tail -5 "$E2E_DIR/dpkg.log")"
-    start_game /usr/bin/voltrix
-    wait_for "the installed game's window" game_window 482 453
-    kill "$GAME_PID"
+    status=0
+    (
+        start_game /usr/bin/voltrix
+        wait_for "the installed game's window" game_window 482 453
+        kill "$GAME_PID"
+
+        # The file type leads to the game, which opens the cube without its start dialog.
+        "$make_cube" "$E2E_DIR/partie.vx3"
+        type=$(gio info -a standard::content-type "$E2E_DIR/partie.vx3" | awk '/content-type/{print $2}')
+        [ "$type" = application/x-voltrix-cube ] || fail "file type: $type"
+        gio mime application/x-voltrix-cube | grep -q 'voltrix.desktop' ||
+            fail "default application: $(gio mime application/x-voltrix-cube)"
+        gio open "$E2E_DIR/partie.vx3" >"$E2E_DIR/gio.log" 2>&1 ||
+            fail "gio open: $(cat "$E2E_DIR/gio.log")"
+        opened() { pgrep -n -f "voltrix $E2E_DIR/partie.vx3"; }
+        wait_for "the game opened by gio" opened
+        GAME_PID=$(opened)
+        wait_for "the opened game's window" game_window 482 453
+        read -r wx wy < <(window_position "$(game_window 482 453)")
+        # The middle of the window is painted, and no start dialog comes.
+        painted() { screenshot opened && [ "$(pixel opened $((wx + 150)) $((wy + 150)))" != FFFFFF ]; }
+        wait_for "the opened cube on screen" painted
+        ! game_window 129 277 >/dev/null || fail "the start dialog opened over the cube from the file"
+        kill "$GAME_PID"
+    ) || status=$?
+    pkill -f "voltrix $E2E_DIR/partie.vx3" || true
     dpkg -r voltrix >>"$E2E_DIR/dpkg.log" 2>&1 || fail "dpkg -r failed"
+    [ "$status" -eq 0 ] || exit "$status"
 fi
 pass

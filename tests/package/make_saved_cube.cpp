@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+// Writes the saved cube of a new game with one layer turned (press 41, release 53).
+// Usage: make_saved_cube FILE
+#include "model/Construction.h"
+#include "model/GameState.h"
+#include "model/LayerTables.h"
+#include "model/Turns.h"
+#include "render/Visibility.h"
+#include "storage/CubeFile.h"
+#include "storage/SavedCube.h"
+
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_saved_cube FILE\n");
+        return 2;
+    }
+    ResetGameState();
+    BuildCube();
+    ProjectCubeBox();
+    BuildLayers();
+    CubeReady = true;
+    ApplyMove(ResolveMove(53, 41));
+    std::vector<std::uint8_t> image(SavedCubeSize);
+    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image.data());
+    if (const TIoError error = TCubeFile().WriteRecord(argv[1], image.data(), image.size())) {
+        std::fprintf(stderr, "make_saved_cube: %s\n", error.Text.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "ui/CommandLine.h"
+
+#include <QtTest>
+
+using Action = TCommandLine::Action;
+Q_DECLARE_METATYPE(Action)
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void arguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("nothing") << QStringList{} << Action::Play << ""
+                                 << "";
+        QTest::newRow("a file") << QStringList{"partie.vx3"} << Action::Play << "partie.vx3"
+                                << "";
+        QTest::newRow("a file named like an option")
+            << QStringList{"--", "-x.vx3"} << Action::Play << "-x.vx3"
+            << "";
+        QTest::newRow("a lone dash is a name") << QStringList{"-"} << Action::Play << "-"
+                                               << "";
+        QTest::newRow("help") << QStringList{"--help"} << Action::Help << ""
+                              << "";
+        QTest::newRow("help after a file") << QStringList{"a.vx3", "--help"} << Action::Help << ""
+                                           << "";
+        QTest::newRow("version") << QStringList{"--version"} << Action::Version << ""
+                                 << "";
+        QTest::newRow("unknown option")
+            << QStringList{"--jouer"} << Action::Refuse << ""
+            << "voltrix : option inconnue : --jouer (voltrix --help donne les options)";
+        QTest::newRow("two files")
+            << QStringList{"a.vx3", "b.vx3"} << Action::Refuse << ""
+            << QString::fromUtf8("voltrix : un seul fichier à la fois (2 donnés)");
+        QTest::newRow("help after --") << QStringList{"--", "--help"} << Action::Play << "--help"
+                                       << "";
+    }
+    void arguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(Action, action);
+        QFETCH(QString, file);
+        QFETCH(QString, error);
+        std::vector<std::string> list;
+        for (const QString& a : arguments)
+            list.push_back(a.toStdString());
+        const TCommandLine line = ParseCommandLine(list);
+        QCOMPARE(line.What, action);
+        QCOMPARE(QString::fromStdString(line.File), file);
+        QCOMPARE(QString::fromStdString(line.Error), error);
+    }
+
+    void texts() {
+        QVERIFY(
+            QString::fromStdString(HelpText()).startsWith("Utilisation : voltrix [FICHIER.vx3]"));
+        QVERIFY(QRegularExpression("^VOLTRIX [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+                    .match(QString::fromStdString(VersionText()))
+                    .hasMatch());
+    }
+};
+
+QTEST_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"
