@@ -3,7 +3,36 @@
 # What `cmake --install` puts where, and the Debian package CPack makes of it.
 include(GNUInstallDirs)
 
-install(TARGETS voltrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian keeps games in /usr/games; under any other prefix (~/.local, /usr/local) the game
+# goes to bin, which is on the user's path. Decided when installing, so that the package
+# (installed under /usr) and an install to a prefix each get theirs.
+install(CODE [[
+    if(CMAKE_INSTALL_PREFIX MATCHES "/usr$")
+        set(VOLTRIX_RUNTIME_DIR games)
+    else()
+        set(VOLTRIX_RUNTIME_DIR bin)
+    endif()
+]])
+install(TARGETS voltrix RUNTIME DESTINATION "\${VOLTRIX_RUNTIME_DIR}")
+
+# The manual pages, the Debian changelog and the copyright, compressed as Debian wants them.
+set(VOLTRIX_GZIPPED)
+foreach(file man/voltrix.6 man/fr/voltrix.6 debian/changelog)
+    set(out ${PROJECT_BINARY_DIR}/gz/${file}.gz)
+    get_filename_component(dir ${out} DIRECTORY)
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+        COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/resources/${file} > ${out}
+        DEPENDS ${PROJECT_SOURCE_DIR}/resources/${file} VERBATIM)
+    list(APPEND VOLTRIX_GZIPPED ${out})
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${VOLTRIX_GZIPPED})
+install(FILES ${PROJECT_BINARY_DIR}/gz/man/voltrix.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_BINARY_DIR}/gz/man/fr/voltrix.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man6)
+install(FILES ${PROJECT_BINARY_DIR}/gz/debian/changelog.gz
+              ${PROJECT_SOURCE_DIR}/resources/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/voltrix)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/voltrix.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/invalid.voltrix.Voltrix.metainfo.xml
@@ -13,13 +42,35 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/voltrix-mime.xml
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
+# Installed to a prefix (not packaged), the prefix's file-type, menu and icon caches are
+# refreshed, so that the file type, the menu entry and the icon work at once; a package
+# (staged by CPack) leaves it to dpkg's triggers.
+install(CODE [[
+    if("$ENV{DESTDIR}" STREQUAL "" AND NOT CMAKE_INSTALL_PREFIX MATCHES "/_CPack_Packages/")
+        set(share "${CMAKE_INSTALL_PREFIX}/share")
+        find_program(VOLTRIX_UPDATE_MIME update-mime-database)
+        find_program(VOLTRIX_UPDATE_DESKTOP update-desktop-database)
+        find_program(VOLTRIX_UPDATE_ICONS gtk-update-icon-cache)
+        if(VOLTRIX_UPDATE_MIME)
+            execute_process(COMMAND ${VOLTRIX_UPDATE_MIME} "${share}/mime")
+        endif()
+        if(VOLTRIX_UPDATE_DESKTOP)
+            execute_process(COMMAND ${VOLTRIX_UPDATE_DESKTOP} "${share}/applications")
+        endif()
+        if(VOLTRIX_UPDATE_ICONS)
+            execute_process(COMMAND ${VOLTRIX_UPDATE_ICONS} -f -t -q "${share}/icons/hicolor")
+        endif()
+    endif()
+]])
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME voltrix)
 set(CPACK_PACKAGE_VENDOR "VOLTRIX developers")
 set(CPACK_PACKAGE_CONTACT "VOLTRIX developers <dev@voltrix.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3x3x3 twisting-cube puzzle floating on the desktop")
 set(CPACK_PACKAGE_DESCRIPTION
-    "VOLTRIX draws a 3x3x3 twisting cube without a window around it, floating on the desktop.\nLayers turn by dragging from sticker to sticker; every command sits in a right-click menu.\nThe interface is in French.")
+    "VOLTRIX draws a 3x3x3 twisting cube without a window around it, floating on\nthe desktop. Layers turn by dragging from sticker to sticker; every command\nsits in a right-click menu. The interface is in French.")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
