@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+
+#include <utility>
+#include <vector>
 
 // While it lives, a display that cannot be opened ends the program with one French line on
 // standard error and exit status 1, instead of Qt's English messages and an abort that may
-// dump core. Hold one around the application object's construction.
+// dump core; what Qt says meanwhile is held back, and goes out once a display is open. Hold
+// one around the application object's construction.
 class TNoDisplayExit {
 public:
     TNoDisplayExit();
@@ -15,5 +20,8 @@ public:
     TNoDisplayExit& operator=(const TNoDisplayExit&) = delete;
 
 private:
-    QtMessageHandler m_previous;
+    static void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text);
+
+    QtMessageHandler m_previous = nullptr;
+    std::vector<std::pair<QtMsgType, QString>> m_held; // until the display is known to open
 };
