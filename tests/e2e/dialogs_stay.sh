@@ -21,8 +21,9 @@ dialog=$(game_window 129 277)
 # maximised by the window manager's own actions.
 check_dialog() {
     local name=$1 window=$2
-    xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' ||
-        fail "$name: $(xprop -id "$window" _NET_WM_WINDOW_TYPE)"
+    local type
+    type=$(xprop -id "$window" _NET_WM_WINDOW_TYPE)
+    grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' <<<"$type" || fail "$name: $type"
     [ "$(xprop -id "$window" WM_TRANSIENT_FOR | sed 's/.*# //')" = "$(printf '0x%x' "$main")" ] ||
         fail "$name: $(xprop -id "$window" WM_TRANSIENT_FOR), main window $(printf '0x%x' "$main")"
     wait_for "$name: the window manager's actions" sh -c \
@@ -36,7 +37,7 @@ check_dialog() {
 check_dialog "start dialog" "$dialog"
 
 # Minimised through the window manager, it comes back on its own.
-viewable() { xwininfo -id "$dialog" | grep -q 'Map State: IsViewable'; }
+viewable() { grep -q 'Map State: IsViewable' <<<"$(xwininfo -id "$dialog")"; }
 xdotool windowminimize "$dialog"
 wait_for "the start dialog back on screen" viewable
 

@@ -272,7 +272,7 @@ wait_window_gone() {
 close_window() {
     CLOSING=$1
     send_close_request() { xdotool windowactivate --sync "$CLOSING" key alt+F4; }
-    closed() { ! xdotool search --onlyvisible --pid "$GAME_PID" | grep -qx "$CLOSING"; }
+    closed() { ! grep -qx "$CLOSING" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
     until_done "window $CLOSING to close" send_close_request closed
 }
 
@@ -281,7 +281,7 @@ answer_box() {
     wait_for "the message box" other_window
     BOX=$(other_window)
     press_ok() { xdotool windowactivate --sync "$BOX" key Return; }
-    box_gone() { ! xdotool search --onlyvisible --pid "$GAME_PID" | grep -qx "$BOX"; }
+    box_gone() { ! grep -qx "$BOX" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
     until_done "window $BOX to close" press_ok box_gone
 }
 

@@ -56,8 +56,8 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && ! dpkg -s voltrix >/dev/null 
         "$make_cube" "$E2E_DIR/partie.vx3"
         type=$(gio info -a standard::content-type "$E2E_DIR/partie.vx3" | awk '/content-type/{print $2}')
         [ "$type" = application/x-voltrix-cube ] || fail "file type: $type"
-        gio mime application/x-voltrix-cube | grep -q 'voltrix.desktop' ||
-            fail "default application: $(gio mime application/x-voltrix-cube)"
+        handlers=$(gio mime application/x-voltrix-cube)
+        grep -q voltrix.desktop <<<"$handlers" || fail "default application: $handlers"
         gio open "$E2E_DIR/partie.vx3" >"$E2E_DIR/gio.log" 2>&1 ||
             fail "gio open: $(cat "$E2E_DIR/gio.log")"
         opened() { pgrep -n -f "voltrix $E2E_DIR/partie.vx3"; }

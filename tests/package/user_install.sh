@@ -21,6 +21,7 @@ cmake --install "$build" --prefix "$home/.local" >"$E2E_DIR/install.log" 2>&1 ||
 export HOME=$home XDG_DATA_HOME=$home/.local/share PATH=$home/.local/bin:$PATH
 type=$(gio info -a standard::content-type "$E2E_DIR/partie.vx3" | awk '/content-type/{print $2}')
 [ "$type" = application/x-voltrix-cube ] || fail "file type: $type"
-gio mime application/x-voltrix-cube | grep -q voltrix.desktop ||
-    fail "no application for the file type: $(gio mime application/x-voltrix-cube)"
+# Read whole: grep -q would stop reading, and pipefail would blame gio for it.
+handlers=$(gio mime application/x-voltrix-cube)
+grep -q voltrix.desktop <<<"$handlers" || fail "no application for the file type: $handlers"
 pass
