@@ -41,11 +41,12 @@ fail() {
 
 pass() { E2E_OK=1; echo "PASS: $E2E_NAME"; }
 
-# wait_for DESCRIPTION COMMAND...: polls until COMMAND succeeds; fails after 30 s.
+# wait_for DESCRIPTION COMMAND...: polls until COMMAND succeeds; fails after 60 s, time
+# enough for a game to start on a machine whose every core is busy.
 wait_for() {
     local what=$1
     shift
-    local deadline=$((SECONDS + 30))
+    local deadline=$((SECONDS + 60))
     until "$@" >/dev/null 2>&1; do
         [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
         sleep 0.05
