@@ -6,7 +6,6 @@
 #include "storage/StaleTemporaries.h"
 
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +56,9 @@ private:
 
 // Flags that never wait on a pipe or a device, nor make a terminal ours.
 constexpr int NeverWaiting = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// A file written over in place, opened for its old record and the new one.
+constexpr int InPlaceFlags = O_RDWR | O_NOFOLLOW | NeverWaiting;
 
 // The largest file written over in place: its old record is kept in memory meanwhile.
 constexpr off_t LargestKeptRecord = 16 << 20;
@@ -207,7 +209,7 @@ TIoError TCubeFile::Replace(const std::string& target, unsigned mode, const std:
 
 TIoError TCubeFile::WriteInPlace(const std::string& target, const std::uint8_t* record,
                                  std::size_t size) const {
-    Descriptor file(*m_calls, m_calls->Open(target.c_str(), O_RDWR | O_NOFOLLOW | NeverWaiting, 0));
+    Descriptor file(*m_calls, m_calls->Open(target.c_str(), InPlaceFlags, 0));
     if (file.Fd() < 0)
         return IoErrorFromErrno(errno, target);
     struct stat s {};
@@ -227,8 +229,7 @@ TIoError TCubeFile::WriteInPlace(const std::string& target, const std::uint8_t* 
     }
     if (file.Close() != 0) {
         const int error = errno;
-        Descriptor again(*m_calls,
-                         m_calls->Open(target.c_str(), O_RDWR | O_NOFOLLOW | NeverWaiting, 0));
+        Descriptor again(*m_calls, m_calls->Open(target.c_str(), InPlaceFlags, 0));
         if (again.Fd() >= 0)
             Overwrite(again.Fd(), target, old.data(), old.size());
         return IoErrorFromErrno(error, target);

@@ -46,8 +46,5 @@ start_dialog_button 3
 wait_for "the options dialog" game_window 180 178
 options=$(game_window 180 178)
 check_dialog "options dialog" "$options"
-outer=$(toplevel "$options")
-wait_for "the options dialog's frame at its place" sh -c \
-    "xwininfo -id $outer | grep -q 'Absolute upper-left X:  431' &&
-     xwininfo -id $outer | grep -q 'Absolute upper-left Y:  158'"
+wait_for "the options dialog's frame at its place" outer_at "$options" 431 158
 pass

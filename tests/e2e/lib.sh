@@ -111,6 +111,14 @@ toplevel() {
     echo "$w"
 }
 
+# outer_at ID X Y: the window's outer window (its frame under a window manager) has its
+# top-left corner at (X, Y).
+outer_at() {
+    local info
+    info=$(xwininfo -id "$(toplevel "$1")")
+    grep -q "Absolute upper-left X:  $2\$" <<<"$info" && grep -q "Absolute upper-left Y:  $3\$" <<<"$info"
+}
+
 # window_under X Y: moves the pointer there and prints the top-level window that a click
 # would reach, 0 for the desktop.
 window_under() {

@@ -20,10 +20,7 @@ dialog=$(game_window 129 277)
 
 [ "$(window_position "$main")" = "348 129" ] || fail "main window at $(window_position "$main")"
 # The dialog's designed place is its outer window's: the frame's under a window manager.
-outer=$(toplevel "$dialog")
-wait_for "the start dialog at its place" sh -c \
-    "xwininfo -id $outer | grep -q 'Absolute upper-left X:  456' &&
-     xwininfo -id $outer | grep -q 'Absolute upper-left Y:  156'"
+wait_for "the start dialog at its place" outer_at "$dialog" 456 156
 [ "$(xdotool getwindowname "$dialog")" = "VOLTRIX" ] || fail "start dialog caption"
 count=0
 for w in $(xdotool search --onlyvisible --pid "$GAME_PID"); do
