@@ -13,6 +13,11 @@
 #include <QTimer>
 #include <QWindow>
 
+namespace {
+// How long a form in a modal run may stay off screen before it is shown again.
+constexpr int OffScreenGraceMilliseconds = 500;
+} // namespace
+
 TForm::TForm(int left, int top, int clientWidth, int clientHeight, Qt::WindowFlags flags)
     : QWidget(nullptr, flags) {
     // The designed place is the outer window's, frame and all: moved, not given a geometry.
@@ -35,6 +40,8 @@ int TForm::ShowModal() {
     }
 
     KeepAboveMainForm();
+    winId();
+    windowHandle()->installEventFilter(this);
     m_modalResult = 0;
     QEventLoop loop;
     m_modalLoop = &loop;
@@ -106,18 +113,39 @@ bool TForm::event(QEvent* e) {
 }
 
 void TForm::changeEvent(QEvent* e) {
-    // A form in a modal run is the player's only way on, the other windows being disabled:
-    // a window manager that minimises it gets it back at once.
-    if (e->type() == QEvent::WindowStateChange && m_modalLoop && isMinimized()) {
-        QTimer::singleShot(0, this, [this] {
-            if (m_modalLoop && isMinimized()) {
-                showNormal();
-                raise();
-                activateWindow();
-            }
-        });
-    }
+    if (e->type() == QEvent::WindowStateChange && m_modalLoop && isMinimized())
+        WatchOffScreen();
     QWidget::changeEvent(e);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* e) {
+    // Wayland tells no client that it was minimised: the window only stops being exposed.
+    if (watched == windowHandle() && e->type() == QEvent::Expose && m_modalLoop &&
+        !windowHandle()->isExposed())
+        WatchOffScreen();
+    return QWidget::eventFilter(watched, e);
+}
+
+void TForm::WatchOffScreen() {
+    // Not at once: a busy compositor may be late with a frame, and the window is back then.
+    if (!m_offScreenCheck) {
+        m_offScreenCheck = new QTimer(this);
+        m_offScreenCheck->setSingleShot(true);
+        m_offScreenCheck->setInterval(OffScreenGraceMilliseconds);
+        connect(m_offScreenCheck, &QTimer::timeout, this, [this] { BringBackIfOffScreen(); });
+    }
+    if (!m_offScreenCheck->isActive())
+        m_offScreenCheck->start();
+}
+
+void TForm::BringBackIfOffScreen() {
+    if (!m_modalLoop || !isVisible() || (!isMinimized() && windowHandle()->isExposed()))
+        return;
+    // Shown anew: Wayland has no request that brings a minimised window back.
+    hide();
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void TForm::closeEvent(QCloseEvent* e) {
