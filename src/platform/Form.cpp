@@ -9,9 +9,12 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QList>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+
+#include <cmath>
 
 namespace {
 // How long a form in a modal run may stay off screen before it is shown again.
@@ -40,8 +43,6 @@ int TForm::ShowModal() {
     }
 
     KeepAboveMainForm();
-    winId();
-    windowHandle()->installEventFilter(this);
     m_modalResult = 0;
     QEventLoop loop;
     m_modalLoop = &loop;
@@ -118,12 +119,42 @@ void TForm::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
+void TForm::showEvent(QShowEvent* e) {
+    // Once per window: Qt keeps one filter per object.
+    windowHandle()->installEventFilter(this);
+    QWidget::showEvent(e);
+}
+
 bool TForm::eventFilter(QObject* watched, QEvent* e) {
-    // Wayland tells no client that it was minimised: the window only stops being exposed.
-    if (watched == windowHandle() && e->type() == QEvent::Expose && m_modalLoop &&
-        !windowHandle()->isExposed())
-        WatchOffScreen();
+    if (watched == windowHandle()) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            m_windowMouseType = e->type();
+            m_windowMousePosition = static_cast<QMouseEvent*>(e)->position();
+            break;
+        case QEvent::Expose:
+            // Wayland tells no client that it was minimised: the window only stops being
+            // exposed.
+            if (m_modalLoop && !windowHandle()->isExposed())
+                WatchOffScreen();
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, e);
+}
+
+QPoint TForm::ClientPixel(const QMouseEvent* e) const {
+    // The window's event comes just before the widget's; one sent to the widget alone (by a
+    // test, or synthesised) has no window event of its own.
+    QPointF at = e->position();
+    if (m_windowMouseType == e->type() && m_windowMousePosition.toPoint() == at.toPoint())
+        at = m_windowMousePosition;
+    return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
 }
 
 void TForm::WatchOffScreen() {

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
 class QEventLoop;
+class QMouseEvent;
 class QTimer;
 
 // The cursor identifiers of the designed forms.
@@ -33,6 +35,11 @@ public:
     // Shows the form without a modal run, or brings it to the front if already shown.
     void ShowModeless();
 
+    // The client pixel that a mouse event of this form happened in. Qt rounds a widget's mouse
+    // position to whole pixels, which at a fractional scale factor may be the pixel beside the
+    // one under the mouse; the window's own event has the exact position.
+    QPoint ClientPixel(const QMouseEvent* e) const;
+
     // The form's cursor by identifier (crDefault, crHandPoint, crNoDrop, crSizeAll).
     int FormCursor() const { return m_cursor; }
     void SetFormCursor(int id);
@@ -42,6 +49,7 @@ protected:
     virtual void FormDeactivate() {}
 
     bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -60,4 +68,7 @@ private:
     int m_modalResult = 0;
     int m_cursor = crDefault;
     QTimer* m_offScreenCheck = nullptr;
+    // The last mouse event that reached the form's window.
+    QEvent::Type m_windowMouseType = QEvent::None;
+    QPointF m_windowMousePosition;
 };

@@ -27,26 +27,21 @@ std::int8_t LowByteDegrees(Extended difference) {
     return static_cast<std::int8_t>(static_cast<std::uint8_t>(whole & 0xFF));
 }
 
-int ClientX(const QMouseEvent* e) {
-    return static_cast<int>(std::floor(e->position().x()));
-}
-int ClientY(const QMouseEvent* e) {
-    return static_cast<int>(std::floor(e->position().y()));
-}
-
 } // namespace
 
 void TForm1::mousePressEvent(QMouseEvent* e) {
     m_windowDrag = WindowDrag::None;
     m_pressGlobal = e->globalPosition().toPoint();
     m_pressWindowPos = pos();
-    FormMouseDown(e->button(), e->modifiers(), ClientX(e), ClientY(e));
+    const QPoint at = ClientPixel(e);
+    FormMouseDown(e->button(), e->modifiers(), at.x(), at.y());
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* e) {
     m_windowDrag = WindowDrag::None;
     m_congratulated = false;
-    FormMouseUp(e->button(), e->modifiers(), ClientX(e), ClientY(e));
+    const QPoint at = ClientPixel(e);
+    FormMouseUp(e->button(), e->modifiers(), at.x(), at.y());
     // The menu comes once the release has done its work, so that a right drag turns a layer
     // and the release never chooses an item; not after a won game's dialogs.
     if (e->button() == Qt::RightButton && !m_congratulated && isVisible() && isEnabled() &&
@@ -56,7 +51,8 @@ void TForm1::mouseReleaseEvent(QMouseEvent* e) {
 
 void TForm1::mouseMoveEvent(QMouseEvent* e) {
     m_lastGlobalMouse = e->globalPosition().toPoint();
-    FormMouseMove(e->buttons(), ClientX(e), ClientY(e));
+    const QPoint at = ClientPixel(e);
+    FormMouseMove(e->buttons(), at.x(), at.y());
 }
 
 void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {

@@ -11,22 +11,7 @@ start_xvfb 2048x1536
 start_openbox
 start_game "$1"
 CENTRES=$2
-size() { awk -v s="$SCALE" -v n="$1" 'BEGIN { printf "%d", n * s + 0.5 }'; }
-near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
-find_main() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        if near "$WIDTH" "$(size 482)" && near "$HEIGHT" "$(size 453)"; then
-            echo "$w"
-            return 0
-        fi
-    done
-    return 1
-}
-wait_for "the main window at $(size 482) x $(size 453)" find_main
-MAIN=$(find_main)
-read -r WX WY < <(window_position "$MAIN")
+wait_for_scaled_main
 near "$WX" "$(size 348)" && near "$WY" "$(size 129)" || fail "main window at $WX, $WY"
 
 # Close the start dialog: its size scales too.

@@ -202,6 +202,31 @@ start_play() {
     read -r WX WY < <(window_position "$MAIN")
 }
 
+# size N: N window pixels in device pixels at SCALE, rounded.
+size() { awk -v s="${SCALE:-1}" -v n="$1" 'BEGIN { printf "%d", n * s + 0.5 }'; }
+# near A B: A and B differ by at most one.
+near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
+
+# scaled_main: prints the id of the main window at its size at SCALE.
+scaled_main() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        if near "$WIDTH" "$(size 482)" && near "$HEIGHT" "$(size 453)"; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# wait_for_scaled_main: until the main window is on screen at SCALE; sets MAIN, WX and WY.
+wait_for_scaled_main() {
+    wait_for "the main window at $(size 482) x $(size 453)" scaled_main
+    MAIN=$(scaled_main)
+    read -r WX WY < <(window_position "$MAIN")
+}
+
 # centre NUMBER [HELPER ARGUMENTS...]: the screen position of a sticker's centre.
 centre() {
     local n=$1
@@ -258,13 +283,13 @@ window_shot() {
 }
 
 # other_window: prints the id of a visible window of the game that is neither the main window
-# nor the start dialog (a message box, a file dialog, the options dialog).
+# nor the start dialog (a message box, a file dialog, the options dialog), at SCALE.
 other_window() {
     local w
     for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
         eval "$(xdotool getwindowgeometry --shell "$w")"
-        if ! { [ "$WIDTH" -eq 482 ] && [ "$HEIGHT" -eq 453 ]; } &&
-            ! { [ "$WIDTH" -eq 129 ] && [ "$HEIGHT" -eq 277 ]; }; then
+        if ! { near "$WIDTH" "$(size 482)" && near "$HEIGHT" "$(size 453)"; } &&
+            ! { near "$WIDTH" "$(size 129)" && near "$HEIGHT" "$(size 277)"; }; then
             echo "$w"
             return 0
         fi

@@ -196,10 +196,11 @@ private slots:
                     return s.facelet;
             return 0;
         };
+        // To the window, as the platform sends them: the widget gets them from there.
         auto send = [](QEvent::Type type, QPointF at, Qt::MouseButton button) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
-            QMouseEvent e(type, at, Form1->mapToGlobal(at), button, held, Qt::NoModifier);
-            QApplication::sendEvent(Form1, &e);
+            QMouseEvent e(type, at, at, Form1->mapToGlobal(at), button, held, Qt::NoModifier);
+            QApplication::sendEvent(Form1->windowHandle(), &e);
         };
         int checked = 0;
         for (const Sticker& s : scan) {
