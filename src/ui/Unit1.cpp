@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <vector>
 
@@ -167,9 +168,28 @@ void TForm1::UpdateMask() {
         region = QRegion(0, 0, 1, 1); // an empty mask would show the whole window
     if (region != m_mask) {
         m_mask = region;
-        if (m_platformHasMasks)
-            setMask(m_mask);
+        m_maskSent = false;
     }
+}
+
+void TForm1::SendMask() {
+    // The window's mask, not the widget's: Qt would clip the frame's painting to a widget mask,
+    // which must change only once the frame is painted.
+    if (!m_platformHasMasks || m_maskSent || !windowHandle())
+        return;
+    windowHandle()->setMask(m_mask);
+    m_frameShape.Copy(windowHandle());
+    m_maskSent = true;
+}
+
+bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    m_frameShape.Notice(windowHandle(), eventType, message);
+    return TForm::nativeEvent(eventType, message, result);
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+    TForm::showEvent(e);
+    SendMask(); // before the window is first on screen
 }
 
 void TForm1::paintEvent(QPaintEvent* e) {
@@ -186,10 +206,14 @@ void TForm1::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPointF(0, 0), m_canvas.Image());
+    painter.end();
+    // The shape goes to the server just before the frame that Qt sends once this returns:
+    // sent earlier, the screen would show the new shape over the old frame while this paints.
+    SendMask();
     m_shownBounds = m_canvas.PaintedBounds();
     m_inPaintEvent = false;
     if (m_mask != shapeBefore) {
-        // Qt paints only what was dirty inside the old shape; where the shape has grown, the
+        // This event paints only its own region; where the new shape reaches beyond it, the
         // server would be shown what Qt's buffer kept from an earlier frame.
         const QRegion missed = m_mask - e->region();
         if (!missed.isEmpty())

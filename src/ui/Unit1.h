@@ -5,6 +5,7 @@
 #include "model/Types.h"
 #include "platform/FileDialogs.h"
 #include "platform/Form.h"
+#include "platform/FrameShape.h"
 #include "platform/QtCanvas.h"
 #include "render/Animation.h"
 #include "storage/CubeFile.h"
@@ -115,6 +116,8 @@ protected:
     void Sleep(int milliseconds) override;
 
     void FormActivate() override;
+    void showEvent(QShowEvent* e) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -135,13 +138,16 @@ private:
     // Moves the window with the mouse in move-window mode.
     void DragWindow();
     // Cuts the window to the painted pixels, so that white is see-through and click-through
-    // with or without a compositor.
+    // with or without a compositor; the new shape goes to the window with the next frame.
     void UpdateMask();
+    void SendMask();
 
     QByteArray m_pictureFile;
     QImage m_picture;
     QtCanvas m_canvas;
     QRegion m_mask;
+    bool m_maskSent = true;
+    TFrameShape m_frameShape;
     QRect m_shownBounds; // painted bounds of the frame on screen
     std::vector<QRect> m_maskRuns;
     bool m_platformHasMasks = true;
