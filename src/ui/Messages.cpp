@@ -46,3 +46,49 @@ QString CongratulationText(int difficulty, const QString& title) {
     return QString::fromUtf8("*   Bravo! vous avez gagnier  *  ") + CR + CR +
            QString::fromUtf8(" - niveau :") + level + CR + CR + CR + title;
 }
+
+QString MainWindowDescription() {
+    return QString::fromUtf8(
+        "Un cube 3×3×3 vu par un coin. Faites glisser la souris d'une vignette à une autre de la "
+        "même face pour tourner une tranche. Au clavier : les flèches déplacent un curseur de "
+        "vignette en vignette, Espace ou Entrée choisit la vignette de départ puis celle "
+        "d'arrivée, Échap annule le choix ; en pivotement manuel les flèches tournent le cube, "
+        "en déplacement elles déplacent la fenêtre (Maj : plus finement). Clic droit, touche "
+        "Menu ou Maj+F10 : les commandes.");
+}
+
+QString ColourName(TColor colour) {
+    struct Named {
+        TColor colour; // $00BBGGRR
+        const char* name;
+    };
+    static constexpr Named names[] = {
+        {0x0000FF, "rouge"}, {0x00FF00, "vert"},    {0xFF0000, "bleu"},   {0x00FFFF, "jaune"},
+        {0xFFFF00, "cyan"},  {0xFF00FF, "magenta"}, {0xFFFFFF, "blanc"},  {0x000000, "noir"},
+        {0x808080, "gris"},  {0x0080FF, "orange"},  {0x800080, "violet"}, {0x004080, "marron"},
+        {0xCBC0FF, "rose"}};
+    auto distance = [](TColor a, TColor b) {
+        long d = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const long e = long((a >> shift) & 0xFF) - long((b >> shift) & 0xFF);
+            d += e * e;
+        }
+        return d;
+    };
+    const Named* best = &names[0];
+    for (const Named& n : names)
+        if (distance(colour, n.colour) < distance(colour, best->colour))
+            best = &n;
+    return QString::fromUtf8(best->name);
+}
+
+QString StickerText(TColor side, int row, int column, TColor colour, bool picked) {
+    QString text = QString::fromUtf8("Face %1, rangée %2, colonne %3 : %4")
+                       .arg(ColourName(side))
+                       .arg(row)
+                       .arg(column)
+                       .arg(ColourName(colour));
+    if (picked)
+        text += QString::fromUtf8(", choisie");
+    return text;
+}

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/Types.h"
+
 #include <QString>
 
 // The fixed texts of the game's message boxes; a carriage return starts a new line.
@@ -14,3 +16,14 @@ QString AboutText(const QString& title);
 
 // The congratulation for a won game at a difficulty, ending with the title.
 QString CongratulationText(int difficulty, const QString& title);
+
+// The main window's accessible description: what it shows and how to play, mouse and keys.
+QString MainWindowDescription();
+
+// The French name of the named colour nearest to a colour.
+QString ColourName(TColor colour);
+
+// The sticker under the keyboard's cursor, for a screen reader: its side (named by the colour
+// of the side's middle sticker), its row and column on that side, its colour, and whether it
+// is picked.
+QString StickerText(TColor side, int row, int column, TColor colour, bool picked);

@@ -19,6 +19,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
@@ -49,9 +50,7 @@ TForm1::TForm1(const QByteArray& picture)
       m_canvas(QSize(DesignClientWidth, DesignClientHeight), devicePixelRatioF()) {
     setObjectName("Form1");
     setAccessibleName("VOLTRIX");
-    setAccessibleDescription(QString::fromUtf8(
-        "Un cube 3×3×3 vu par un coin. Faites glisser la souris d'une vignette à une autre de la "
-        "même face pour tourner une tranche. Clic droit, touche Menu ou Maj+F10 : les commandes."));
+    setAccessibleDescription(MainWindowDescription());
     setAttribute(Qt::WA_TranslucentBackground);
     // The offscreen platform of the tests has no window shapes.
     m_platformHasMasks = QGuiApplication::platformName() != QLatin1String("offscreen");
@@ -67,6 +66,7 @@ TForm1::TForm1(const QByteArray& picture)
     setMouseTracking(true); // moves without a button show the hand over stickers
     CreatePopupMenu();
     CreateTimer();
+    QApplication::instance()->installEventFilter(&m_mouseWatcher); // hides the key cursor
 
     FormCreate();
 }
@@ -121,6 +121,7 @@ void TForm1::PaintCube() {
     if (!CubeReady)
         return;
     ::PaintCube(m_canvas, width(), height());
+    PaintKeyMarks();
     Present();
 }
 

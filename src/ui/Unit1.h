@@ -6,8 +6,10 @@
 #include "platform/FileDialogs.h"
 #include "platform/Form.h"
 #include "platform/FrameShape.h"
+#include "platform/MouseMoveWatcher.h"
 #include "platform/QtCanvas.h"
 #include "render/Animation.h"
+#include "render/StickerCursor.h"
 #include "storage/CubeFile.h"
 
 #include <QByteArray>
@@ -87,6 +89,12 @@ public:
     void FormMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void FormMouseMove(Qt::MouseButtons buttons, int X, int Y);
 
+    // Keyboard play: arrows, Space, Enter and Esc; true when the key was one of them.
+    bool StickerKey(int key, Qt::KeyboardModifiers modifiers);
+    // The sticker under the keyboard's cursor while it shows, and the one picked; Z = 0: none.
+    TFaceletRef KeyCursor() const { return m_keyCursorShown ? m_keyCursor : TFaceletRef{}; }
+    TFaceletRef KeyPick() const { return m_keyPick; }
+
     // Every 100 ms: the title marquee and the automatic rotation.
     void Timer1Timer();
 
@@ -141,6 +149,10 @@ private:
     // with or without a compositor; the new shape goes to the window with the next frame.
     void UpdateMask();
     void SendMask();
+    // The keyboard's cursor and pick, over the painted cube.
+    void PaintKeyMarks();
+    void HideKeyCursor();
+    void AnnounceKeyCursor();
 
     QByteArray m_pictureFile;
     QImage m_picture;
@@ -148,6 +160,12 @@ private:
     QRegion m_mask;
     bool m_maskSent = true;
     TFrameShape m_frameShape;
+
+    TFaceletRef m_keyCursor; // kept while hidden, shown again by the next key
+    bool m_keyCursorShown = false;
+    TFaceletRef m_keyPick;
+    std::vector<TStickerSpot> m_spots; // reused from frame to frame
+    TMouseMoveWatcher m_mouseWatcher{[this] { HideKeyCursor(); }};
     QRect m_shownBounds; // painted bounds of the frame on screen
     std::vector<QRect> m_maskRuns;
     bool m_platformHasMasks = true;

@@ -62,6 +62,8 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
         PopupMenu1->popup(mapToGlobal(m_canvas.PaintedBounds().center()));
         return;
     }
+    if (StickerKey(e->key(), e->modifiers()))
+        return;
     TForm::keyPressEvent(e);
 }
 

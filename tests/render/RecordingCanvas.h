@@ -41,6 +41,17 @@ public:
         return result;
     }
 
+    std::vector<Call> Rectangles() const {
+        std::vector<Call> result;
+        for (const Call& c : calls)
+            if (c.kind == Kind::Rectangle)
+                result.push_back(c);
+        return result;
+    }
+
+    TColor Pen() const { return m_pen; }
+    TColor Fill() const { return m_fill; }
+
     std::vector<Call> calls;
 
 private:

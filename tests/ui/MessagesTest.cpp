@@ -108,6 +108,24 @@ private slots:
         QCOMPARE(Form1->windowTitle(), QString::fromStdString(TitleText));
         DestroyGame();
     }
+
+    // The game's own colours and the nearest name of colours chosen in the options.
+    void colourNames_data() {
+        QTest::addColumn<unsigned>("colour"); // $00BBGGRR
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the game's red") << 0x0000FFu << "rouge";
+        QTest::newRow("the game's white") << 0xF0FBFFu << "blanc";
+        QTest::newRow("the game's cyan") << 0xFFFF00u << "cyan";
+        QTest::newRow("the game's yellow") << 0x00FFFFu << "jaune";
+        QTest::newRow("orange") << 0x00A5FFu << "orange";
+        QTest::newRow("dark green") << 0x008000u << "vert";
+        QTest::newRow("navy") << 0x800000u << "bleu";
+    }
+    void colourNames() {
+        QFETCH(unsigned, colour);
+        QFETCH(QString, name);
+        QCOMPARE(ColourName(colour), name);
+    }
 };
 
 QTEST_MAIN(MessagesTest)

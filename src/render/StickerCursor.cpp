@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "render/StickerCursor.h"
+
+#include "model/GameState.h"
+#include "render/Picking.h"
+#include "render/Visibility.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr TColor Black = 0x000000;
+constexpr TColor White = 0xFEFEFE; // pure white is the window's see-through colour
+// The rings lie 1 to 3 pixels outside the hit rectangle; the pick's square is 7 pixels wide.
+constexpr int RingGap = 1;
+constexpr int RingCount = 3;
+constexpr int PickHalf = 3;
+
+bool Same(const TFaceletRef& a, const TFaceletRef& b) {
+    return a.Z == b.Z && a.Y == b.Y && a.X == b.X && a.Face == b.Face;
+}
+
+// A point of the rectangle that picks the sticker, the nearest to its middle.
+std::optional<TPoint> PickingPoint(const TFaceletRef& sticker, const TRect& r) {
+    const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
+    if (Same(HitTest(cx, cy), sticker))
+        return TPoint{cx, cy};
+    std::optional<TPoint> best;
+    long bestDistance = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x) {
+            const long d = long(x - cx) * (x - cx) + long(y - cy) * (y - cy);
+            if ((!best || d < bestDistance) && Same(HitTest(x, y), sticker)) {
+                best = TPoint{x, y};
+                bestDistance = d;
+            }
+        }
+    return best;
+}
+
+// A one-pixel outline of the rectangle, right and bottom outside.
+void Frame(TCanvas& canvas, int left, int top, int right, int bottom, TColor colour) {
+    canvas.SetPenColor(colour);
+    canvas.SetFillColor(colour);
+    canvas.Rectangle(left, top, right, top + 1);
+    canvas.Rectangle(left, bottom - 1, right, bottom);
+    canvas.Rectangle(left, top, left + 1, bottom);
+    canvas.Rectangle(right - 1, top, right, bottom);
+}
+
+// The canvas as painting leaves it: the next frame clears the window with this fill.
+void RestoreColours(TCanvas& canvas) {
+    canvas.SetPenColor(BlackColor);
+    canvas.SetFillColor(BackColor);
+}
+
+} // namespace
+
+void PickableStickers(std::vector<TStickerSpot>& spots) {
+    spots.clear();
+    for (int z = 1; z <= 3; ++z)
+        for (int y = 1; y <= 3; ++y)
+            for (int x = 1; x <= 3; ++x) {
+                const TCubie& c = Cube[z][y][x];
+                for (int f = 1; f <= 6; ++f) {
+                    const TRect& r = c.FaceRects[f];
+                    if (!c.Outer[f] || !FaceNumberVisible(c.FaceIds[f]) || r.Left >= r.Right ||
+                        r.Top >= r.Bottom)
+                        continue;
+                    const TFaceletRef sticker{static_cast<Byte>(z), static_cast<Byte>(y),
+                                              static_cast<Byte>(x), static_cast<Byte>(f),
+                                              c.Facelet[f]};
+                    if (const std::optional<TPoint> at = PickingPoint(sticker, r))
+                        spots.push_back({sticker, *at, r});
+                }
+            }
+}
+
+std::optional<TStickerSpot> SpotOf(const std::vector<TStickerSpot>& spots,
+                                   const TFaceletRef& sticker) {
+    for (const TStickerSpot& s : spots)
+        if (Same(s.Sticker, sticker))
+            return s;
+    return std::nullopt;
+}
+
+std::optional<TStickerSpot> NearestSpot(const std::vector<TStickerSpot>& spots, TPoint point) {
+    std::optional<TStickerSpot> best;
+    long bestDistance = 0;
+    for (const TStickerSpot& s : spots) {
+        const long dx = s.At.X - point.X, dy = s.At.Y - point.Y;
+        if (!best || dx * dx + dy * dy < bestDistance) {
+            best = s;
+            bestDistance = dx * dx + dy * dy;
+        }
+    }
+    return best;
+}
+
+std::optional<TStickerSpot> NextSpot(const std::vector<TStickerSpot>& spots,
+                                     const TStickerSpot& from, TArrow arrow) {
+    std::optional<TStickerSpot> best;
+    long bestScore = 0;
+    for (const TStickerSpot& s : spots) {
+        const long dx = s.At.X - from.At.X, dy = s.At.Y - from.At.Y;
+        long along = 0, aside = 0;
+        switch (arrow) {
+        case TArrow::Left:
+            along = -dx, aside = dy;
+            break;
+        case TArrow::Right:
+            along = dx, aside = dy;
+            break;
+        case TArrow::Up:
+            along = -dy, aside = dx;
+            break;
+        case TArrow::Down:
+            along = dy, aside = dx;
+            break;
+        }
+        // Within 60 degrees: |aside| <= along * tan(60) (1.732, taken as 7/4).
+        if (along <= 0 || 4 * std::labs(aside) > 7 * along)
+            continue;
+        const long score = along * along + 4 * aside * aside;
+        if (!best || score < bestScore) {
+            best = s;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+TRect StickerMarkBounds(const TStickerSpot& spot) {
+    const int out = RingGap + RingCount;
+    return TRect{std::min(spot.Rect.Left - out, spot.At.X - PickHalf),
+                 std::min(spot.Rect.Top - out, spot.At.Y - PickHalf),
+                 std::max(spot.Rect.Right + out, spot.At.X + PickHalf + 1),
+                 std::max(spot.Rect.Bottom + out, spot.At.Y + PickHalf + 1)};
+}
+
+void PaintStickerCursor(TCanvas& canvas, const TStickerSpot& spot) {
+    const TColor rings[RingCount] = {Black, White, Black};
+    for (int i = 0; i < RingCount; ++i) {
+        const int d = RingGap + i + 1;
+        Frame(canvas, spot.Rect.Left - d, spot.Rect.Top - d, spot.Rect.Right + d,
+              spot.Rect.Bottom + d, rings[i]);
+    }
+    RestoreColours(canvas);
+}
+
+void PaintStickerPick(TCanvas& canvas, const TStickerSpot& spot) {
+    canvas.SetPenColor(Black);
+    canvas.SetFillColor(White);
+    canvas.Rectangle(spot.At.X - PickHalf, spot.At.Y - PickHalf, spot.At.X + PickHalf + 1,
+                     spot.At.Y + PickHalf + 1);
+    RestoreColours(canvas);
+}

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/Types.h"
+#include "render/Canvas.h"
+
+#include <optional>
+#include <vector>
+
+// Playing from the keyboard: a cursor that moves from sticker to sticker as painted now.
+
+// A sticker that a press can pick, with the point of its hit rectangle that picks it.
+struct TStickerSpot {
+    TFaceletRef Sticker;
+    TPoint At;
+    TRect Rect;
+};
+
+enum class TArrow { Left, Right, Up, Down };
+
+// Every sticker of a side facing the viewer that some point of its hit rectangle of the last
+// paint picks, in scan order; the point is the nearest such to the rectangle's middle.
+void PickableStickers(std::vector<TStickerSpot>& spots);
+
+// The spot of a sticker among them, if it is one.
+std::optional<TStickerSpot> SpotOf(const std::vector<TStickerSpot>& spots,
+                                   const TFaceletRef& sticker);
+
+// The sticker whose point is nearest to a point of the window.
+std::optional<TStickerSpot> NearestSpot(const std::vector<TStickerSpot>& spots, TPoint point);
+
+// The nearest sticker on screen in the arrow's direction, within 60 degrees of it, nearer
+// along the direction counting more than aside; none when there is none.
+std::optional<TStickerSpot> NextSpot(const std::vector<TStickerSpot>& spots,
+                                     const TStickerSpot& from, TArrow arrow);
+
+// The cursor drawn over the painted cube: black, white and black rings around the sticker's
+// hit rectangle. A picked sticker carries a white square outlined in black at its point.
+// Every pixel these do not cover stays as painted.
+void PaintStickerCursor(TCanvas& canvas, const TStickerSpot& spot);
+void PaintStickerPick(TCanvas& canvas, const TStickerSpot& spot);
+// The rectangle that the cursor or the pick's mark may cover, right and bottom outside.
+TRect StickerMarkBounds(const TStickerSpot& spot);

@@ -1,0 +1,207 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+// Playing from the keyboard: a cursor on the stickers, picks with Space and Enter that turn
+// layers as drags do, the view and the window moved by the arrows in the drag modes, and the
+// cursor's sticker told to a screen reader.
+#include "PlayFixture.h"
+
+#include "render/StickerCursor.h"
+#include "storage/SavedCube.h"
+#include "ui/Messages.h"
+
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> SavedBytes() {
+    std::vector<std::uint8_t> image(SavedCubeSize);
+    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image.data());
+    return image;
+}
+
+std::optional<TStickerSpot> SpotOfNumber(int number) {
+    std::vector<TStickerSpot> spots;
+    PickableStickers(spots);
+    for (const TStickerSpot& s : spots)
+        if (s.Sticker.Facelet == number)
+            return s;
+    return std::nullopt;
+}
+
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(Form1, Qt::Key(key), modifiers);
+}
+
+// Arrow keys until the cursor is on the sticker: toward it, along the longer way first.
+bool MoveCursorTo(int number) {
+    if (Form1->KeyCursor().Z == 0)
+        Key(Qt::Key_Right); // shows the cursor
+    for (int tries = 0; tries < 40 && Form1->KeyCursor().Facelet != number; ++tries) {
+        const std::optional<TStickerSpot> at = SpotOfNumber(Form1->KeyCursor().Facelet);
+        const std::optional<TStickerSpot> to = SpotOfNumber(number);
+        if (!at || !to)
+            return false;
+        const int dx = to->At.X - at->At.X, dy = to->At.Y - at->At.Y;
+        const bool across = std::abs(dx) >= std::abs(dy) ? tries % 3 != 2 : tries % 3 == 2;
+        if (across)
+            Key(dx > 0 ? Qt::Key_Right : Qt::Key_Left);
+        else
+            Key(dy > 0 ? Qt::Key_Down : Qt::Key_Up);
+    }
+    return Form1->KeyCursor().Facelet == number;
+}
+
+// Turns by drags from sticker to sticker, as numbers: press, release.
+const int Turns[][2] = {{41, 53}, {2, 22}, {44, 34}, {41, 53}, {26, 32}};
+
+// What a screen reader reads of the main window now: its accessible name.
+QString Announced() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1);
+    return window ? window->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class KeyPlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        CreateGame();
+        ShowMainWindow();
+    }
+    void cleanup() { DestroyGame(); }
+
+    void keysAndDragsLeaveTheSameGame() {
+        for (const auto& turn : Turns)
+            Drag(StickerCentre(turn[0]), StickerCentre(turn[1]));
+        const std::vector<std::uint8_t> byMouse = SavedBytes();
+        QVERIFY(Form1->Annuller1->isEnabled());
+
+        DestroyGame();
+        CreateGame();
+        ShowMainWindow();
+        int key = Qt::Key_Space;
+        for (const auto& turn : Turns) {
+            QVERIFY(MoveCursorTo(turn[0]));
+            Key(key);
+            QCOMPARE(int(Form1->KeyPick().Facelet), turn[0]);
+            QVERIFY(MoveCursorTo(turn[1]));
+            Key(key);
+            QCOMPARE(int(Form1->KeyPick().Z), 0);
+            key = key == Qt::Key_Space ? Qt::Key_Return : Qt::Key_Space; // both pick
+        }
+        QVERIFY(Form1->Annuller1->isEnabled());
+        QVERIFY(SavedBytes() == byMouse);
+    }
+
+    void aMouseMoveHidesTheCursorUntilTheNextKey() {
+        const QImage mouseFrame = Form1->Frame();
+        QVERIFY(MoveCursorTo(28));
+        QVERIFY(Form1->Frame() != mouseFrame);
+        QTest::mouseMove(Form1, QPoint(3, 3));
+        QCOMPARE(int(Form1->KeyCursor().Z), 0);
+        QCOMPARE(Form1->Frame(), mouseFrame);
+        Key(Qt::Key_Up);
+        QCOMPARE(int(Form1->KeyCursor().Facelet), 28); // shown again where it was
+    }
+
+    // Around the marks every pixel is painted as without them, and so is the window's shape.
+    void theMarksChangeOnlyTheirOwnPixels() {
+        const QImage mouseFrame = Form1->Frame();
+        QVERIFY(MoveCursorTo(44));
+        Key(Qt::Key_Space);
+        QVERIFY(MoveCursorTo(45));
+        const QImage keyFrame = Form1->Frame();
+        QRect marked;
+        for (int number : {44, 45}) {
+            const TRect b = StickerMarkBounds(*SpotOfNumber(number));
+            marked |= QRect(QPoint(b.Left, b.Top), QPoint(b.Right - 1, b.Bottom - 1));
+        }
+        int changed = 0;
+        for (int y = 0; y < keyFrame.height(); ++y)
+            for (int x = 0; x < keyFrame.width(); ++x) {
+                if (keyFrame.pixel(x, y) == mouseFrame.pixel(x, y))
+                    continue;
+                ++changed;
+                if (!marked.contains(x, y))
+                    QFAIL(qPrintable(QString("(%1, %2) changed outside the marks").arg(x).arg(y)));
+            }
+        QVERIFY(changed > 0);
+    }
+
+    void escapeOrTheSameStickerAgainDropsThePick() {
+        QVERIFY(MoveCursorTo(41));
+        Key(Qt::Key_Space);
+        QCOMPARE(int(Form1->KeyPick().Facelet), 41);
+        Key(Qt::Key_Escape);
+        QCOMPARE(int(Form1->KeyPick().Z), 0);
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Return);
+        QCOMPARE(int(Form1->KeyPick().Z), 0);
+        QVERIFY(!Form1->Annuller1->isEnabled()); // nothing was tried
+    }
+
+    // Manual rotation: an arrow turns the view as a drag of 5 pixels that way (Shift: 1).
+    void arrowsTurnTheViewInManualRotation_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QPoint>("drag");
+        QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier) << QPoint(0, 5);
+        QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier) << QPoint(0, -5);
+        QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << QPoint(-5, 0);
+        QTest::newRow("Shift+Right")
+            << int(Qt::Key_Right) << int(Qt::ShiftModifier) << QPoint(1, 0);
+    }
+    void arrowsTurnTheViewInManualRotation() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QPoint, drag);
+        Form1->pivoterall1->trigger();
+        Form1->FormMouseMove(Qt::NoButton, 200, 200); // the drag's start, turning nothing
+        const TCubeArray start = Cube;
+        const TCubie startBox = CubeBox;
+        Form1->FormMouseMove(Qt::LeftButton, 200 + drag.x(), 200 + drag.y());
+        const TCubeArray dragged = Cube;
+        QVERIFY(dragged != start);
+        Cube = start;
+        CubeBox = startBox;
+        Key(key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(Cube, dragged);
+    }
+
+    void arrowsMoveTheWindowInMoveMode() {
+        Form1->deplacercub1->trigger();
+        const QPoint start = Form1->pos();
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Up, Qt::ShiftModifier);
+        QTRY_COMPARE(Form1->pos(), start + QPoint(10, 9));
+    }
+
+    void theCursorsStickerIsAnnounced() {
+        const QRegularExpression form(
+            QString::fromUtf8("^Face [a-z]+, rangée [1-3], colonne [1-3] : [a-z]+(, choisie)?$"));
+        QCOMPARE(Announced(), QString("VOLTRIX"));
+        QVERIFY(MoveCursorTo(28));
+        QVERIFY2(form.match(Announced()).hasMatch(), qPrintable(Announced()));
+        Key(Qt::Key_Space);
+        const TColor magenta = 0xFF00FF; // the side of sticker 28 in a new game, and its colour
+        QCOMPARE(Announced(), StickerText(magenta, 2, 2, magenta, true));
+        QTest::mouseMove(Form1, QPoint(5, 4));
+        QCOMPARE(Announced(), QString("VOLTRIX")); // the cursor hidden
+    }
+
+    void theDescriptionTellsTheKeys() {
+        const QString description = Form1->accessibleDescription();
+        for (const char* word : {"flèches", "Espace", "Entrée", "Échap", "Maj"})
+            QVERIFY2(description.contains(QString::fromUtf8(word)), word);
+    }
+};
+
+QTEST_MAIN(KeyPlayTest)
+#include "KeyPlayTest.moc"
