@@ -123,10 +123,12 @@ int main(int argc, char** argv) {
     for (Window v = w.window; v;) {
         Window root = 0, parent = 0, *children = nullptr;
         unsigned count = 0;
-        if (!XQueryTree(w.display, v, &root, &parent, &children, &count) || v == root)
+        if (!XQueryTree(w.display, v, &root, &parent, &children, &count))
             break;
         if (children)
             XFree(children);
+        if (v == root)
+            break;
         XShapeSelectInput(w.display, v, ShapeNotifyMask);
         v = parent;
     }
