@@ -19,6 +19,6 @@ void InitCubie(TCubie& C, TColor c1, TColor c2, TColor c3, TColor c4, TColor c5,
 void BuildCube();
 
 // The size of the options dialog's slider position: CubieSize = position + 8, CubieGap =
-// CubieSize div 5. Rebuilds the cube at that size keeping every cubie's angles and colours,
+// CubieSize / 5. Rebuilds the cube at that size keeping every cubie's angles and colours,
 // and gives CubeBox the cubies' view angles again.
 void ResizeCube(int sliderPosition);

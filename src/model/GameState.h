@@ -13,7 +13,7 @@ inline constexpr TColor WhiteColor = 0xFFFFFF;
 inline constexpr TColor BlackColor = 0x000000;
 
 extern Byte CubieSize;  // half the edge of a cubie, in pixels
-extern Byte CubieGap;   // spacing term between cubies (CubieSize div 5)
+extern Byte CubieGap;   // spacing term between cubies (CubieSize / 5)
 extern Byte Difficulty; // number of random turns of a new game
 extern const TArray<TColor, 1, 6> FaceColors;
 extern const TColor BackColor;

@@ -8,6 +8,6 @@
 // and never seeded from anything, so that every run scrambles the same cubes in turn.
 extern std::uint32_t RandSeed;
 
-// A number from 0 to bound - 1: seed := seed * 134775813 + 1, then the upper 32 bits of
+// A number from 0 to bound - 1: seed = seed * 134775813 + 1, then the upper 32 bits of
 // seed * bound.
 std::uint32_t Random(std::uint32_t bound);

@@ -7,5 +7,5 @@
 // The colour of side face on its first outer cubie in scan order.
 TColor FaceColorOf(int face);
 
-// True when every sticker shows the colour of its side's first sticker.
+// Whether every sticker shows the colour of its side's first sticker.
 bool IsSolved();

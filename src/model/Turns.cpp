@@ -16,7 +16,7 @@ int RingPosition(const TLayer& layer, Byte facelet) {
     return 0;
 }
 
-TColor& ColourAt(const TFaceletRef& at) {
+TColor& ColorAt(const TFaceletRef& at) {
     return Cube[at.Z][at.Y][at.X].Colors[at.Face];
 }
 
@@ -59,17 +59,17 @@ bool ApplyMove(TMove move) {
     // All colours are read from the pristine positions before any is written.
     TArray<TColor, 1, 12> buffer;
     for (int i = 1; i <= 12; ++i)
-        buffer[i] = ColourAt(pristine.Ring[i]);
+        buffer[i] = ColorAt(pristine.Ring[i]);
     for (int i = 1; i <= 12; ++i)
         if (layer.Ring[i].Facelet != 0)
-            ColourAt(layer.Ring[i]) = buffer[i];
+            ColorAt(layer.Ring[i]) = buffer[i];
 
     if (layer.FaceRing[1].Facelet != 0) {
         for (int j = 1; j <= 8; ++j)
-            buffer[j] = ColourAt(pristine.FaceRing[j]);
+            buffer[j] = ColorAt(pristine.FaceRing[j]);
         for (int j = 1; j <= 12; ++j)
             if (layer.FaceRing[j].Facelet != 0)
-                ColourAt(layer.FaceRing[j]) = buffer[j];
+                ColorAt(layer.FaceRing[j]) = buffer[j];
     }
     return true;
 }

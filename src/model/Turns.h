@@ -11,7 +11,7 @@ TMove ResolveMove(Byte releaseFacelet, Byte pressFacelet);
 
 // Turns the colours of one layer a quarter: direction 255 carries ring position i to i + 3
 // and face-ring position j to j + 2, direction 1 back. Sets LastMove, also for no move.
-// Leaves Layers[layer] rotated. False for layer 0 (or a layer that does not exist).
+// Leaves Layers[layer] rotated. false for layer 0 (or a layer that does not exist).
 bool ApplyMove(TMove move);
 
 // The next turn of a new cube's scramble, from the game's generator: a layer from 1 to 11
@@ -19,5 +19,5 @@ bool ApplyMove(TMove move);
 TMove ScrambleMove();
 
 // The player's turn from two picks (release first) when move is 0, else the turn move.
-// Restores Layers from LayersBackup afterwards. True when a layer turned.
+// Restores Layers from LayersBackup afterwards. true when a layer turned.
 bool DoMove(const TFaceletRef& release, const TFaceletRef& press, TMove move);

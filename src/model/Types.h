@@ -12,7 +12,7 @@ using Extended = long double;
 static_assert(LDBL_MANT_DIG == 64, "Extended must be the 80-bit x87 format (64-bit significand)");
 
 using Byte = std::uint8_t;
-// A one-byte flag as the cube records store it: 0 = False, 1 = True.
+// A one-byte flag as the cube records store it: 0 false, 1 true.
 using Boolean = std::uint8_t;
 // 0x00BBGGRR: red in the low byte.
 using TColor = std::uint32_t;

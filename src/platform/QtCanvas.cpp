@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/QtCanvas.h"
 
-#include "model/GameState.h"
-
 QtCanvas::QtCanvas(QSize logicalSize, qreal devicePixelRatio)
     : m_image(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied) {
     m_image.setDevicePixelRatio(devicePixelRatio);
@@ -53,7 +51,7 @@ void QtCanvas::SetDevicePixelRatio(qreal ratio) {
 }
 
 QColor QtCanvas::ToQColor(TColor color) {
-    if (color == WhiteColor)
+    if (color == WhiteColorValue)
         return Qt::transparent;
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }

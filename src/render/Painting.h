@@ -6,7 +6,7 @@
 #include "render/Canvas.h"
 
 // Clears the width x height window to white and draws the 27 cubies, inner faces first, then
-// the stickers, rewriting every face's hit rectangle. Does nothing while CubeReady is False.
+// the stickers, rewriting every face's hit rectangle. Does nothing until CubeReady.
 void PaintCube(TCanvas& canvas, int width, int height);
 
 class TMatrixCache;

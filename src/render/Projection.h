@@ -18,7 +18,7 @@ inline Extended DegToRad(Extended degrees) {
 // and shifted by +1 on every axis. Angles in radians.
 void RotationMatrix(Extended a1, Extended a2, Extended a3, TMatrix4& M);
 
-// Out := M applied to P, each coordinate ((x*Mi1 + y*Mi2) + z*Mi3) + Mi4.
+// Out = M applied to P, each coordinate ((x*Mi1 + y*Mi2) + z*Mi3) + Mi4.
 void TransformPoint(TPoint3D P, TPoint3D& Out, const TMatrix4& M);
 
 // The window pixel of a transformed point: x' and y' shifted by 150, truncated toward zero.

@@ -51,7 +51,7 @@ void Frame(TCanvas& canvas, int left, int top, int right, int bottom, TColor col
 }
 
 // The canvas as painting leaves it: the next frame clears the window with this fill.
-void RestoreColours(TCanvas& canvas) {
+void RestoreColors(TCanvas& canvas) {
     canvas.SetPenColor(BlackColor);
     canvas.SetFillColor(BackColor);
 }
@@ -147,7 +147,7 @@ void PaintStickerCursor(TCanvas& canvas, const TStickerSpot& spot) {
         Frame(canvas, spot.Rect.Left - d, spot.Rect.Top - d, spot.Rect.Right + d,
               spot.Rect.Bottom + d, rings[i]);
     }
-    RestoreColours(canvas);
+    RestoreColors(canvas);
 }
 
 void PaintStickerPick(TCanvas& canvas, const TStickerSpot& spot) {
@@ -155,5 +155,5 @@ void PaintStickerPick(TCanvas& canvas, const TStickerSpot& spot) {
     canvas.SetFillColor(White);
     canvas.Rectangle(spot.At.X - PickHalf, spot.At.Y - PickHalf, spot.At.X + PickHalf + 1,
                      spot.At.Y + PickHalf + 1);
-    RestoreColours(canvas);
+    RestoreColors(canvas);
 }

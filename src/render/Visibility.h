@@ -7,9 +7,9 @@
 // Recomputes FaceVisible[0..6] from the corners and angles of CubeBox.
 void ProjectCubeBox();
 
-// True when the sum of the depths of the four transformed corners p, q, r, t is above 0.
+// Whether the sum of the depths of the four transformed corners p, q, r, t is above 0.
 bool FacesViewer(const TArray<TPoint3D, 1, 8>& transformed, int p, int q, int r, int t);
 
-// FaceVisible of a face number, False for a number outside 1..6 (only a crafted file
+// FaceVisible of a face number, false for a number outside 1..6 (only a crafted file
 // carries one).
 bool FaceNumberVisible(Byte faceId);

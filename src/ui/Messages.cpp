@@ -57,7 +57,7 @@ QString MainWindowDescription() {
         "Menu ou Maj+F10 : les commandes.");
 }
 
-QString ColourName(TColor colour) {
+QString ColorName(TColor colour) {
     struct Named {
         TColor colour; // $00BBGGRR
         const char* name;
@@ -84,10 +84,10 @@ QString ColourName(TColor colour) {
 
 QString StickerText(TColor side, int row, int column, TColor colour, bool picked) {
     QString text = QString::fromUtf8("Face %1, rangée %2, colonne %3 : %4")
-                       .arg(ColourName(side))
+                       .arg(ColorName(side))
                        .arg(row)
                        .arg(column)
-                       .arg(ColourName(colour));
+                       .arg(ColorName(colour));
     if (picked)
         text += QString::fromUtf8(", choisie");
     return text;

@@ -21,7 +21,7 @@ QString CongratulationText(int difficulty, const QString& title);
 QString MainWindowDescription();
 
 // The French name of the named colour nearest to a colour.
-QString ColourName(TColor colour);
+QString ColorName(TColor colour);
 
 // The sticker under the keyboard's cursor, for a screen reader: its side (named by the colour
 // of the side's middle sticker), its row and column on that side, its colour, and whether it

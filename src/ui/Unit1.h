@@ -52,7 +52,7 @@ public:
     // Saves the cube to the file chosen in SaveDialog1; errors go to the error box.
     void SaveCube();
     // Loads the cube from the file chosen in OpenDialog1, then closes the start dialog; a file
-    // that cannot be read or is no cube changes nothing. True when a cube was loaded.
+    // that cannot be read or is no cube changes nothing. true when a cube was loaded.
     bool LoadCube();
     // The same for a named file: the error box if it is refused.
     bool LoadCubeFile(const QString& fileName);

@@ -57,7 +57,7 @@ void RowAndColumn(const TFaceletRef& s, int& row, int& column) {
 }
 
 // The colour of the middle sticker of a face slot's side.
-TColor SideColour(int face) {
+TColor SideColor(int face) {
     static constexpr int middle[7][3] = {{2, 2, 2}, {1, 2, 2}, {3, 2, 2}, {2, 1, 2},
                                          {2, 2, 3}, {2, 3, 2}, {2, 2, 1}};
     const int* m = middle[face];
@@ -164,7 +164,7 @@ void TForm1::AnnounceKeyCursor() {
         int row = 0, column = 0;
         RowAndColumn(m_keyCursor, row, column);
         text =
-            StickerText(SideColour(m_keyCursor.Face), row, column,
+            StickerText(SideColor(m_keyCursor.Face), row, column,
                         Cube[m_keyCursor.Z][m_keyCursor.Y][m_keyCursor.X].Colors[m_keyCursor.Face],
                         SameSticker(m_keyPick, m_keyCursor));
     }

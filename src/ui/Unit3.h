@@ -21,7 +21,7 @@ public:
 
     // Rebuilds the cube at the slider's size, keeping every cubie's angles and colours.
     void TrackBar1Change();
-    // Difficulty := the bar's position.
+    // Difficulty takes the bar's position.
     void ScrollBar1Change();
     // Hides the dialog.
     void Button1Click();

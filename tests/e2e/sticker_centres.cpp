@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
             continue;
         int x = 0, y = 0;
         reference::Centre(q, x, y);
-        const std::optional<TColor> c = reference::ColourAt(quads, x, y);
+        const std::optional<TColor> c = reference::ColorAt(quads, x, y);
         if (c)
             std::printf("%d %d %02X%02X%02X %d\n", x, y, *c & 0xFF, (*c >> 8) & 0xFF,
                         (*c >> 16) & 0xFF, q.facelet);

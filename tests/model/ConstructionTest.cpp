@@ -92,7 +92,7 @@ TEST_F(ConstructionTest, OuterFacesAreThoseOnTheSurface) {
     EXPECT_EQ(withOuter[3], 8);
 }
 
-TEST_F(ConstructionTest, InnerFacesAreGreyAndStickersCarryTheirSideColour) {
+TEST_F(ConstructionTest, InnerFacesAreGreyAndStickersCarryTheirSideColor) {
     BuildCube();
     for (int z = 1; z <= 3; ++z)
         for (int y = 1; y <= 3; ++y)

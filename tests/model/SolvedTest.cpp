@@ -37,7 +37,7 @@ TEST_F(SolvedTest, AnyTurnUnsolvesAndItsInverseSolvesAgain) {
 }
 
 // Whichever sticker differs, the reference sticker and the centres included.
-TEST_F(SolvedTest, OneStickerOfAnotherColourIsNotSolved) {
+TEST_F(SolvedTest, OneStickerOfAnotherColorIsNotSolved) {
     for (const StickerPlace& s : AllStickers()) {
         TColor& colour = Cube[s.z][s.y][s.x].Colors[s.face];
         const TColor kept = colour;
@@ -48,7 +48,7 @@ TEST_F(SolvedTest, OneStickerOfAnotherColourIsNotSolved) {
     EXPECT_TRUE(IsSolved());
 }
 
-TEST_F(SolvedTest, SidesMayShareAColourAndInnerFacesDoNotCount) {
+TEST_F(SolvedTest, SidesMayShareAColorAndInnerFacesDoNotCount) {
     for (const StickerPlace& s : AllStickers())
         if (s.face == 2)
             Cube[s.z][s.y][s.x].Colors[2] = FaceColors[1];

@@ -53,13 +53,13 @@ inline std::vector<StickerPlace> AllStickers() {
 }
 
 // Gives every sticker a colour of its own: its number.
-inline void NumberColours() {
+inline void NumberColors() {
     for (const StickerPlace& s : AllStickers())
         Cube[s.z][s.y][s.x].Colors[s.face] = static_cast<TColor>(s.number);
 }
 
 // The colour at each place in space.
-inline std::map<std::array<int, 3>, TColor> ColoursByPlace() {
+inline std::map<std::array<int, 3>, TColor> ColorsByPlace() {
     std::map<std::array<int, 3>, TColor> colours;
     for (const StickerPlace& s : AllStickers())
         colours[s.at] = Cube[s.z][s.y][s.x].Colors[s.face];

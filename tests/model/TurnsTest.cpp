@@ -20,7 +20,7 @@ protected:
         ResetGameState();
         BuildCube();
         BuildLayers();
-        NumberColours();
+        NumberColors();
     }
 
     static TFaceletRef Pick(int number) {
@@ -149,9 +149,9 @@ class EveryTurnTest : public TurnsTest,
 // the rest of the cube alone; the two directions turn opposite ways.
 TEST_P(EveryTurnTest, IsARigidQuarterTurnOfOneSlice) {
     const auto [layer, direction] = GetParam();
-    const auto before = ColoursByPlace();
+    const auto before = ColorsByPlace();
     ASSERT_TRUE(DoMove({}, {}, MakeMove(Byte(layer), Byte(direction))));
-    const auto after = ColoursByPlace();
+    const auto after = ColorsByPlace();
 
     const SliceOf slice = Slices[layer];
     auto inSlice = [&](const std::array<int, 3>& p) {
@@ -176,7 +176,7 @@ TEST_P(EveryTurnTest, IsARigidQuarterTurnOfOneSlice) {
     // The opposite direction turns the other way, and layers 10..12 act as 6, 5, 4.
     SetUp();
     ASSERT_TRUE(DoMove({}, {}, MakeMove(Byte(layer), Byte(direction == 1 ? 255 : 1))));
-    const auto opposite = ColoursByPlace();
+    const auto opposite = ColorsByPlace();
     for (const auto& [place, colour] : before) {
         const auto target = inSlice(place) ? QuarterTurn(place, slice.axis, -turned) : place;
         EXPECT_EQ(opposite.at(target), colour);
@@ -184,7 +184,7 @@ TEST_P(EveryTurnTest, IsARigidQuarterTurnOfOneSlice) {
     if (layer >= 10) {
         SetUp();
         DoMove({}, {}, MakeMove(Byte(16 - layer), Byte(direction)));
-        EXPECT_EQ(ColoursByPlace(), after);
+        EXPECT_EQ(ColorsByPlace(), after);
     }
 }
 

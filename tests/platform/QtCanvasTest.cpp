@@ -8,7 +8,7 @@ class QtCanvasTest : public QObject {
     Q_OBJECT
 private slots:
     // Colours are 0x00BBGGRR: red in the low byte. White is drawn see-through.
-    void fillsAndOutlinesInTheirColours_data() {
+    void fillsAndOutlinesInTheirColors_data() {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<uint>("colour");
         QTest::addColumn<QColor>("shown");
@@ -26,7 +26,7 @@ private slots:
                     qPrintable(QString("%1 at %2").arg(c.colour, 6, 16, QChar('0')).arg(ratio)))
                     << ratio << uint(c.colour) << c.shown;
     }
-    void fillsAndOutlinesInTheirColours() {
+    void fillsAndOutlinesInTheirColors() {
         QFETCH(qreal, ratio);
         QFETCH(uint, colour);
         QFETCH(QColor, shown);

@@ -16,7 +16,7 @@
 
 namespace reference {
 
-inline constexpr TColor Colours[7] = {0,        0xFFFF00, 0xF0FBFF, 0x0000FF,
+inline constexpr TColor Colors[7] = {0,        0xFFFF00, 0xF0FBFF, 0x0000FF,
                                       0xFF00FF, 0x00FFFF, 0xFF0000};
 
 // A side by its outward direction: side 1 is z-, 2 z+, 3 y-, 4 x+, 5 y+, 6 x-.
@@ -71,7 +71,7 @@ public:
                     for (int s = 1; s <= 6; ++s) {
                         const Direction n = Normals[s];
                         if ((n.x && n.x == x) || (n.y && n.y == y) || (n.z && n.z == z))
-                            m_stickers.push_back({x, y, z, s, Colours[s]});
+                            m_stickers.push_back({x, y, z, s, Colors[s]});
                     }
     }
 

@@ -104,7 +104,7 @@ inline double EdgeDistance(const Quad& q, double px, double py) {
 }
 
 // The colour at the pixel (px, py), or nothing where an outline passes too near to be sure.
-inline std::optional<TColor> ColourAt(const std::vector<Quad>& quads, int px, int py) {
+inline std::optional<TColor> ColorAt(const std::vector<Quad>& quads, int px, int py) {
     const double cx = px + 0.5, cy = py + 0.5;
     int top = -1;
     for (int i = 0; i < static_cast<int>(quads.size()); ++i)

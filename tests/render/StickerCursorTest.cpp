@@ -89,7 +89,7 @@ TEST(StickerCursorTest, OnlyStickersOfSidesFacingTheViewerCanBeReached) {
 }
 
 // The marks cover only their bounds and leave the canvas as painting leaves it.
-TEST(StickerCursorTest, MarksStayInTheirBoundsAndRestoreTheColours) {
+TEST(StickerCursorTest, MarksStayInTheirBoundsAndRestoreTheColors) {
     const std::vector<TStickerSpot> spots = SpotsOfView(0);
     RecordingCanvas canvas;
     PaintStickerCursor(canvas, spots.front());

@@ -26,7 +26,7 @@ protected:
 TEST_P(VisibilityTest, DepthSumsDecideWhichSidesFaceTheViewer) {
     const ViewCase& c = GetParam();
     CubeBox.Angles = {{c.a1, c.a2, c.a3}};
-    FaceVisible[0] = true; // must come back False
+    FaceVisible[0] = true; // must come back false
     ProjectCubeBox();
 
     TMatrix4 M;

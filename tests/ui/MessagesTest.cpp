@@ -124,7 +124,7 @@ private slots:
     void colourNames() {
         QFETCH(unsigned, colour);
         QFETCH(QString, name);
-        QCOMPARE(ColourName(colour), name);
+        QCOMPARE(ColorName(colour), name);
     }
 };
 

@@ -32,9 +32,9 @@ private slots:
 
     // Press on 41, release on 53: layer 4 turns forward, as the turn tables say.
     void aDragTurnsTheLayer() {
-        std::map<int, TColor> before = ColourOfSticker();
+        std::map<int, TColor> before = ColorOfSticker();
         Drag(StickerCentre(41), StickerCentre(53));
-        const std::map<int, TColor> after = ColourOfSticker();
+        const std::map<int, TColor> after = ColorOfSticker();
         const std::map<int, int> arrows = {{41, 54}, {46, 51}, {53, 48}, {54, 49}, {51, 43},
                                            {48, 36}, {49, 35}, {43, 38}, {36, 40}, {35, 41},
                                            {38, 46}, {40, 53}, {39, 52}, {45, 50}, {52, 47},
@@ -238,7 +238,7 @@ private:
         return true;
     }
 
-    static std::map<int, TColor> ColourOfSticker() {
+    static std::map<int, TColor> ColorOfSticker() {
         std::map<int, TColor> colours;
         for (const StickerPlace& s : AllStickers())
             colours[s.number] = Cube[s.z][s.y][s.x].Colors[s.face];

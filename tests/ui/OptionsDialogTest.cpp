@@ -133,7 +133,7 @@ private slots:
     }
 
     // The puzzle and the view survive any number of size changes; only geometry changes.
-    void aScrambledCubeKeepsItsColoursAndView() {
+    void aScrambledCubeKeepsItsColorsAndView() {
         for (TMove m : {0x0101, 0xFF04, 0x0107, 0x0105, 0xFF09})
             Form1->DoMove({}, {}, m);
         RotateViewX(-30);

@@ -78,7 +78,7 @@ QImage FreshFrame() {
     return frame;
 }
 
-TColor ColourOf(QRgb pixel) {
+TColor ColorOf(QRgb pixel) {
     if (qAlpha(pixel) == 0)
         return 0xFFFFFF;
     return static_cast<TColor>(qRed(pixel) | qGreen(pixel) << 8 | qBlue(pixel) << 16);
@@ -191,11 +191,11 @@ private:
                 continue;
             int x = 0, y = 0;
             reference::Centre(q, x, y);
-            const std::optional<TColor> expected = reference::ColourAt(quads, x, y);
+            const std::optional<TColor> expected = reference::ColorAt(quads, x, y);
             if (!expected || !frame.rect().contains(x, y))
                 continue;
             ++checked;
-            const TColor shown = ColourOf(frame.pixel(x, y));
+            const TColor shown = ColorOf(frame.pixel(x, y));
             if (shown != *expected)
                 QFAIL(qPrintable(QString("%1: sticker %2 at (%3, %4) shows %5, not %6")
                                      .arg(step)

@@ -48,7 +48,7 @@ private slots:
         Form1->PaintCube();
         Difficulty = 3;
         QVERIFY(Load(first + ".vx3"));
-        QCOMPARE(Colours(Cube), Colours(cube));
+        QCOMPARE(Colors(Cube), Colors(cube));
         QCOMPARE(CubeBox.Angles, box.Angles);
         for (int z = 1; z <= 3; ++z)
             for (int y = 1; y <= 3; ++y)
@@ -73,7 +73,7 @@ private slots:
         const TCubeArray cube = Cube;
         Form1->BuildCube();
         QVERIFY(Load(Path("long.vx3")));
-        QCOMPARE(Colours(Cube), Colours(cube));
+        QCOMPARE(Colors(Cube), Colors(cube));
     }
 
     // The geometry comes from the file, not from the slider.
@@ -211,7 +211,7 @@ private:
         Form1->PaintCube(); // as the game does after every change
     }
 
-    static QList<TArray<TColor, 1, 6>> Colours(const TCubeArray& cube) {
+    static QList<TArray<TColor, 1, 6>> Colors(const TCubeArray& cube) {
         QList<TArray<TColor, 1, 6>> colours;
         for (int z = 1; z <= 3; ++z)
             for (int y = 1; y <= 3; ++y)
