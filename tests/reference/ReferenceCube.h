@@ -16,8 +16,7 @@
 
 namespace reference {
 
-inline constexpr TColor Colors[7] = {0,        0xFFFF00, 0xF0FBFF, 0x0000FF,
-                                      0xFF00FF, 0x00FFFF, 0xFF0000};
+inline constexpr TColor Colors[7] = {0, 0xFFFF00, 0xF0FBFF, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFF0000};
 
 // A side by its outward direction: side 1 is z-, 2 z+, 3 y-, 4 x+, 5 y+, 6 x-.
 struct Direction {
