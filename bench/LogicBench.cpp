@@ -1,26 +1,20 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
 // One player turn (with its table restore), one solved test and one hit test.
-#include "model/Construction.h"
 #include "model/GameState.h"
-#include "model/LayerTables.h"
 #include "model/Solved.h"
 #include "model/Turns.h"
 #include "render/NullCanvas.h"
 #include "render/Painting.h"
 #include "render/Picking.h"
-#include "render/Visibility.h"
+#include "render/StartUp.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void ReadyCube() {
-    ResetGameState();
-    BuildCube();
-    ProjectCubeBox();
-    BuildLayers();
-    CubeReady = true;
+    StartFreshCube();
     TNullCanvas canvas;
     PaintCube(canvas, 482, 453);
 }

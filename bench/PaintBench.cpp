@@ -4,13 +4,12 @@
 // same image) and one present of the frame to the window with its mask.
 #include "AllocationCounter.h"
 
-#include "model/Construction.h"
 #include "model/GameState.h"
 #include "platform/Application.h"
 #include "platform/QtCanvas.h"
 #include "platform/WindowMask.h"
 #include "render/Painting.h"
-#include "render/Visibility.h"
+#include "render/StartUp.h"
 #include "ui/Forms.h"
 #include "ui/Unit1.h"
 
@@ -25,10 +24,7 @@
 namespace {
 
 void ReadyCube() {
-    ResetGameState();
-    BuildCube();
-    ProjectCubeBox();
-    CubeReady = true;
+    StartFreshCube();
 }
 
 void ReportAllocations(benchmark::State& state, std::size_t before) {

@@ -4,13 +4,13 @@
 
 #include "model/Construction.h"
 #include "model/GameState.h"
-#include "model/LayerTables.h"
 #include "model/Turns.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/Sleep.h"
 #include "platform/WindowMask.h"
 #include "render/Painting.h"
+#include "render/StartUp.h"
 #include "render/Visibility.h"
 #include "storage/SavedCube.h"
 #include "storage/TitlePicture.h"
@@ -87,10 +87,7 @@ void TForm1::FormCreate() {
     m_canvas.Rectangle(0, 0, width(), height());
     m_canvas.SetPenColor(BlackColor);
 
-    BuildCube();
-    ProjectCubeBox();
-    BuildLayers();
-    CubeReady = true;
+    StartUpCube();
     PaintCube();
 }
 

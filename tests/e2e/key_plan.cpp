@@ -5,13 +5,11 @@
 // Prints one line per turn: the xdotool key names, then the turn's code.
 #include "../render/RecordingCanvas.h"
 
-#include "model/Construction.h"
 #include "model/GameState.h"
-#include "model/LayerTables.h"
 #include "model/Turns.h"
 #include "render/Painting.h"
+#include "render/StartUp.h"
 #include "render/StickerCursor.h"
-#include "render/Visibility.h"
 
 #include <algorithm>
 #include <climits>
@@ -81,11 +79,7 @@ TMove TrialTurn(const TStickerSpot& press, const TStickerSpot& release, TCubeArr
 } // namespace
 
 int main() {
-    ResetGameState();
-    BuildCube();
-    ProjectCubeBox();
-    BuildLayers();
-    CubeReady = true;
+    StartFreshCube();
     RecordingCanvas canvas;
     PaintCube(canvas, 482, 453);
     std::vector<TStickerSpot> spots;

@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: MIT
 // Writes the saved cube of a new game with one layer turned (press 41, release 53).
 // Usage: make_saved_cube FILE
-#include "model/Construction.h"
 #include "model/GameState.h"
-#include "model/LayerTables.h"
 #include "model/Turns.h"
-#include "render/Visibility.h"
+#include "render/StartUp.h"
 #include "storage/CubeFile.h"
 #include "storage/SavedCube.h"
 
@@ -18,11 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_saved_cube FILE\n");
         return 2;
     }
-    ResetGameState();
-    BuildCube();
-    ProjectCubeBox();
-    BuildLayers();
-    CubeReady = true;
+    StartFreshCube();
     ApplyMove(ResolveMove(53, 41));
     std::vector<std::uint8_t> image(SavedCubeSize);
     WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image.data());

@@ -10,11 +10,10 @@
 // never give back a solved cube, where the game would stop for its congratulation.
 #include "../reference/ReferencePicture.h"
 
-#include "model/Construction.h"
 #include "model/GameState.h"
-#include "model/LayerTables.h"
 #include "model/Solved.h"
 #include "model/Turns.h"
+#include "render/StartUp.h"
 #include "storage/CubeFile.h"
 #include "storage/SavedCube.h"
 
@@ -186,9 +185,7 @@ int main(int argc, char** argv) {
     ReadSavedCube(image.data(), saved);
 
     // The game's state after start-up, its turn tables untouched.
-    ResetGameState();
-    BuildCube();
-    BuildLayers();
+    StartFreshCube();
     Cube = saved.Cube;
     CubeBox = saved.CubeBox;
     CubeReady = true;

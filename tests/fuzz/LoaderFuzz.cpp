@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: MIT
 // Any bytes given to the loader: a record that passes the check must be safe to show, pick
 // on and turn; one that fails must leave the game as it was.
-#include "model/Construction.h"
 #include "model/GameState.h"
-#include "model/LayerTables.h"
 #include "model/Solved.h"
 #include "model/Turns.h"
 #include "render/Canvas.h"
 #include "render/Painting.h"
 #include "render/Picking.h"
+#include "render/StartUp.h"
 #include "render/ViewRotation.h"
 #include "render/Visibility.h"
 #include "storage/SavedCube.h"
@@ -32,11 +31,7 @@ public:
 };
 
 void StartGame() {
-    ResetGameState();
-    BuildCube();
-    ProjectCubeBox();
-    BuildLayers();
-    CubeReady = true;
+    StartFreshCube();
 }
 
 } // namespace

@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/WindowMask.h"
 
-#include "model/Construction.h"
 #include "model/GameState.h"
 #include "platform/QtCanvas.h"
 #include "render/Painting.h"
-#include "render/Visibility.h"
+#include "render/StartUp.h"
 
 #include <QtTest>
 
@@ -25,10 +24,7 @@ private slots:
     }
     void theShapeIsThePaintedCube() {
         QFETCH(qreal, ratio);
-        ResetGameState();
-        BuildCube();
-        ProjectCubeBox();
-        CubeReady = true;
+        StartFreshCube();
         QtCanvas canvas(QSize(482, 453), ratio);
         PaintCube(canvas, 482, 453);
         std::vector<QRect> runs;

@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
 #include "render/Animation.h"
-#include "model/Construction.h"
 #include "model/GameState.h"
-#include "model/LayerTables.h"
-#include "render/Visibility.h"
+#include "render/StartUp.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +32,7 @@ public:
 
 class AnimationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGameState();
-        BuildCube();
-        ProjectCubeBox();
-        BuildLayers();
-    }
+    void SetUp() override { StartFreshCube(); }
 
     static std::set<std::tuple<int, int, int>> CubiesOf(int layer) {
         std::set<std::tuple<int, int, int>> cubies;

@@ -6,7 +6,7 @@
 #include "model/GameState.h"
 #include "render/Painting.h"
 #include "render/Projection.h"
-#include "render/Visibility.h"
+#include "render/StartUp.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,7 @@ using Kind = RecordingCanvas::Kind;
 
 class PaintingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGameState();
-        BuildCube();
-        ProjectCubeBox();
-        CubeReady = true;
-    }
+    void SetUp() override { StartFreshCube(); }
     RecordingCanvas canvas;
 };
 

@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "RecordingCanvas.h"
 
-#include "model/Construction.h"
 #include "model/GameState.h"
 #include "render/Painting.h"
 #include "render/Picking.h"
-#include "render/Visibility.h"
+#include "render/StartUp.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +14,7 @@ namespace {
 class PickingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGameState();
-        BuildCube();
-        ProjectCubeBox();
-        CubeReady = true;
+        StartFreshCube();
         RecordingCanvas canvas;
         PaintCube(canvas, 482, 453);
     }

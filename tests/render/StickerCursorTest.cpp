@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "RecordingCanvas.h"
 
-#include "model/Construction.h"
 #include "model/GameState.h"
 #include "render/Painting.h"
 #include "render/Picking.h"
+#include "render/StartUp.h"
 #include "render/StickerCursor.h"
 #include "render/ViewRotation.h"
 #include "render/Visibility.h"
@@ -18,9 +18,7 @@ namespace {
 
 // The default view, or the view turned about the vertical axis, as painted.
 std::vector<TStickerSpot> SpotsOfView(int turnedDegrees) {
-    ResetGameState();
-    BuildCube();
-    CubeReady = true;
+    StartFreshCube();
     if (turnedDegrees != 0)
         RotateViewY(static_cast<std::int8_t>(turnedDegrees));
     ProjectCubeBox();

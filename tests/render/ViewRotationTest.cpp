@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
 #include "render/ViewRotation.h"
-#include "model/Construction.h"
 #include "model/GameState.h"
+#include "render/StartUp.h"
 #include "render/Visibility.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Rule, StepAngleTest,
 
 class RotateViewTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGameState();
-        BuildCube();
-        ProjectCubeBox();
-    }
+    void SetUp() override { StartFreshCube(); }
 };
 
 TEST_F(RotateViewTest, XStepsTheFirstAngleOfBoxAndCubiesOnly) {

@@ -6,13 +6,12 @@
 #include "PlayFixture.h"
 
 #include "../reference/ReferencePicture.h"
-#include "model/Construction.h"
 #include "model/GameState.h"
-#include "model/LayerTables.h"
 #include "model/Random.h"
 #include "platform/MenuItems.h"
 #include "platform/QtCanvas.h"
 #include "render/Painting.h"
+#include "render/StartUp.h"
 #include "render/Visibility.h"
 #include "storage/SavedCube.h"
 #include "ui/Unit1.h"
@@ -63,11 +62,7 @@ QImage FreshFrame() {
     const GlobalsCopy kept;
     std::vector<std::uint8_t> image(SavedCubeSize);
     WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image.data());
-    ResetGameState();
-    BuildCube();
-    ProjectCubeBox();
-    BuildLayers();
-    CubeReady = true;
+    StartFreshCube();
     if (!ApplySavedCube(image.data()).empty())
         qFatal("the record of a state in play was refused");
     ProjectCubeBox();
@@ -233,10 +228,7 @@ private:
 
     QImage FirstFrame() {
         const GlobalsCopy kept;
-        ResetGameState();
-        BuildCube();
-        ProjectCubeBox();
-        CubeReady = true;
+        StartFreshCube();
         QtCanvas canvas(QSize(Form1->width(), Form1->height()), 1);
         PaintCube(canvas, Form1->width(), Form1->height());
         QImage frame = canvas.Image().copy();
