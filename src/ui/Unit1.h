@@ -32,6 +32,10 @@ public:
 
     static QByteArray EmbeddedPicture();
 
+    // BuildCube, ProjectCubeBox, DoMove and AnimateMove forward to the model and the view,
+    // which hold the game without Qt; the forms and their tests call them here, by the names
+    // the game gives them.
+
     // Rebuilds the solved cube at the current size.
     void BuildCube();
     // Recomputes FaceVisible from CubeBox.

@@ -65,7 +65,7 @@ QImage FreshFrame() {
     StartFreshCube();
     if (!ApplySavedCube(image.data()).empty())
         qFatal("the record of a state in play was refused");
-    ProjectCubeBox();
+    Form1->ProjectCubeBox();
     QtCanvas canvas(Form1->Frame().deviceIndependentSize().toSize(), 1);
     PaintCube(canvas, Form1->width(), Form1->height());
     QImage frame = canvas.Image().copy();

@@ -209,9 +209,9 @@ private:
     // The cube after difficulty turns from the generator, worked out apart from the dialog.
     static TCubeArray Scrambled(int difficulty) {
         const TCubeArray kept = Cube;
-        BuildCube();
+        Form1->BuildCube();
         for (int i = 0; i < difficulty; ++i)
-            DoMove({}, {}, ScrambleMove());
+            Form1->DoMove({}, {}, ScrambleMove());
         const TCubeArray result = Cube;
         Cube = kept;
         return result;
