@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/Construction.h"
 
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 
 const TArray<TArray<int, 1, 4>, 1, 6> FaceVertices = {{
@@ -94,12 +95,10 @@ void ResizeCube(int sliderPosition) {
     CubieGap = static_cast<Byte>(CubieSize / 5);
     const TCubeArray kept = Cube;
     BuildCube();
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x) {
-                Cube[z][y][x].Angles = kept[z][y][x].Angles;
-                Cube[z][y][x].Colors = kept[z][y][x].Colors;
-            }
+    ForEachCubie(Cube, [&](TCubie& c, int z, int y, int x) {
+        c.Angles = kept[z][y][x].Angles;
+        c.Colors = kept[z][y][x].Colors;
+    });
     // All cubies carry the same view angles.
     CubeBox.Angles = Cube[1][1][1].Angles;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/LayerTables.h"
 
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 
 // The trailing blanks, the short last field of layer 10 and the long rows of zeros are
@@ -51,16 +52,10 @@ Byte ParseField(std::string_view field) {
 
 // Sets the position of entry to the last cubie face, in scan order, carrying its number.
 void Resolve(TFaceletRef& entry) {
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                for (int f = 1; f <= 6; ++f)
-                    if (Cube[z][y][x].Facelet[f] == entry.Facelet) {
-                        entry.Z = static_cast<Byte>(z);
-                        entry.Y = static_cast<Byte>(y);
-                        entry.X = static_cast<Byte>(x);
-                        entry.Face = static_cast<Byte>(f);
-                    }
+    ForEachFace(Cube, [&](const TCubie&, const TFaceletRef& face) {
+        if (face.Facelet == entry.Facelet)
+            entry = face;
+    });
 }
 
 bool SameCubie(const TFaceletRef& a, const TFaceletRef& b) {

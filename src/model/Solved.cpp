@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/Solved.h"
 
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 
 TColor FaceColorOf(int face) {
@@ -18,11 +19,9 @@ bool IsSolved() {
     for (int f = 1; f <= 6; ++f)
         reference[f] = FaceColorOf(f);
     bool solved = true;
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                for (int f = 1; f <= 6; ++f)
-                    if (Cube[z][y][x].Outer[f] && Cube[z][y][x].Colors[f] != reference[f])
-                        solved = false;
+    ForEachFace(Cube, [&](const TCubie& c, const TFaceletRef& face) {
+        if (c.Outer[face.Face] && c.Colors[face.Face] != reference[face.Face])
+            solved = false;
+    });
     return solved;
 }

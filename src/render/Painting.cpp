@@ -3,6 +3,7 @@
 #include "render/Painting.h"
 
 #include "model/Construction.h"
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 #include "render/Projection.h"
 #include "render/Visibility.h"
@@ -18,10 +19,7 @@ void PaintCube(TCanvas& canvas, int width, int height) {
     canvas.SetPenColor(BlackColor);
     TMatrixCache cache;
     for (Byte pass = 0; pass <= 1; ++pass)
-        for (int z = 1; z <= 3; ++z)
-            for (int y = 1; y <= 3; ++y)
-                for (int x = 1; x <= 3; ++x)
-                    PaintCubie(Cube[z][y][x], pass, canvas, &cache);
+        ForEachCubie(Cube, [&](TCubie& c, int, int, int) { PaintCubie(c, pass, canvas, &cache); });
 }
 
 void PaintCubie(TCubie& C, Byte pass, TCanvas& canvas, TMatrixCache* cache) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "render/StickerCursor.h"
 
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 #include "render/Picking.h"
 #include "render/Visibility.h"
@@ -60,22 +61,14 @@ void RestoreColors(TCanvas& canvas) {
 
 void PickableStickers(std::vector<TStickerSpot>& spots) {
     spots.clear();
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x) {
-                const TCubie& c = Cube[z][y][x];
-                for (int f = 1; f <= 6; ++f) {
-                    const TRect& r = c.FaceRects[f];
-                    if (!c.Outer[f] || !FaceNumberVisible(c.FaceIds[f]) || r.Left >= r.Right ||
-                        r.Top >= r.Bottom)
-                        continue;
-                    const TFaceletRef sticker{static_cast<Byte>(z), static_cast<Byte>(y),
-                                              static_cast<Byte>(x), static_cast<Byte>(f),
-                                              c.Facelet[f]};
-                    if (const std::optional<TPoint> at = PickingPoint(sticker, r))
-                        spots.push_back({sticker, *at, r});
-                }
-            }
+    ForEachFace(Cube, [&](const TCubie& c, const TFaceletRef& sticker) {
+        const TRect& r = c.FaceRects[sticker.Face];
+        if (!c.Outer[sticker.Face] || !FaceNumberVisible(c.FaceIds[sticker.Face]) ||
+            r.Left >= r.Right || r.Top >= r.Bottom)
+            return;
+        if (const std::optional<TPoint> at = PickingPoint(sticker, r))
+            spots.push_back({sticker, *at, r});
+    });
 }
 
 std::optional<TStickerSpot> SpotOf(const std::vector<TStickerSpot>& spots,

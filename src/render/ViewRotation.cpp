@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "render/ViewRotation.h"
 
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 #include "render/Visibility.h"
 
@@ -11,10 +12,7 @@ void RotateView(int angle, std::int8_t degrees) {
     StepAngle(CubeBox.Angles[angle], degrees);
     ProjectCubeBox();
     // Each cubie is stepped from its own value.
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                StepAngle(Cube[z][y][x].Angles[angle], degrees);
+    ForEachCubie(Cube, [&](TCubie& c, int, int, int) { StepAngle(c.Angles[angle], degrees); });
 }
 
 } // namespace

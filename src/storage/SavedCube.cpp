@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "storage/SavedCube.h"
 
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 #include "storage/CubieImage.h"
 
@@ -43,32 +44,28 @@ std::string CheckCubie(const TCubie& C) {
 
 void WriteSavedCube(const TSavedCube& record, std::uint8_t* out) {
     std::memset(out, 0, SavedCubeSize);
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                WriteCubieImage(record.Cube[z][y][x], out + CubieOffset(z, y, x));
+    ForEachCubie(record.Cube, [&](const TCubie& c, int z, int y, int x) {
+        WriteCubieImage(c, out + CubieOffset(z, y, x));
+    });
     WriteCubieImage(record.CubeBox, out + SavedCubeBoxOffset);
     out[SavedDifficultyOffset] = record.Difficulty;
 }
 
 void ReadSavedCube(const std::uint8_t* in, TSavedCube& record) {
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                ReadCubieImage(in + CubieOffset(z, y, x), record.Cube[z][y][x]);
+    ForEachCubie(record.Cube, [&](TCubie& c, int z, int y, int x) {
+        ReadCubieImage(in + CubieOffset(z, y, x), c);
+    });
     ReadCubieImage(in + SavedCubeBoxOffset, record.CubeBox);
     record.Difficulty = in[SavedDifficultyOffset];
 }
 
 std::string CheckSavedCube(const TSavedCube& record) {
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x) {
-                std::string reason = CheckCubie(record.Cube[z][y][x]);
-                if (!reason.empty())
-                    return reason;
-            }
-    return CheckCubie(record.CubeBox);
+    std::string reason; // the first cubie's, in scan order
+    ForEachCubie(record.Cube, [&](const TCubie& c, int, int, int) {
+        if (reason.empty())
+            reason = CheckCubie(c);
+    });
+    return reason.empty() ? CheckCubie(record.CubeBox) : reason;
 }
 
 std::string ApplySavedCube(const std::uint8_t* in) {

@@ -3,6 +3,7 @@
 // The popup menu of the main window: its items, the modes they hold and their commands.
 #include "ui/Unit1.h"
 
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 #include "platform/Application.h"
 #include "platform/MenuItems.h"
@@ -76,10 +77,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
 
 void TForm1::Annuller1Click() {
     // Only the sticker colours go back: the view, the geometry and the rest stay.
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                Cube[z][y][x].Colors = UndoCube[z][y][x].Colors;
+    ForEachCubie(Cube, [](TCubie& c, int z, int y, int x) { c.Colors = UndoCube[z][y][x].Colors; });
     ProjectCubeBox();
     PaintCube();
     Annuller1->setEnabled(false);
