@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
 #include "render/Animation.h"
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 #include "render/StartUp.h"
 
@@ -97,10 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, TiltTest,
                                            TiltCase{10, 2}, TiltCase{11, 2}, TiltCase{12, 2}));
 
 TEST_F(AnimationTest, AnAngleOf360OrMoreShowsZeroAndComesBack) {
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                Cube[z][y][x].Angles[2] = 361.5L;
+    ForEachCubie(Cube, [](TCubie& c, int, int, int) { c.Angles[2] = 361.5L; });
     const TCubeArray before = Cube;
     AnimateMove(MakeMove(7, 255), host);
     ExpectTilt(host.painted[0], before, 7, 2, 0);

@@ -3,6 +3,7 @@
 #include "RecordingCanvas.h"
 
 #include "model/Construction.h"
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 #include "render/Painting.h"
 #include "render/Projection.h"
@@ -75,12 +76,10 @@ TEST_F(PaintingTest, DefaultViewDrawsInnerFacesBeforeAnySticker) {
 // Sticker polygons come in memory order, each filled by the corners of its face.
 TEST_F(PaintingTest, StickersFollowMemoryOrder) {
     // Each sticker painted in a colour of its own, to read the order back from the canvas.
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                for (int f = 1; f <= 6; ++f)
-                    if (Cube[z][y][x].Outer[f])
-                        Cube[z][y][x].Colors[f] = 0x010000u * Cube[z][y][x].Facelet[f];
+    ForEachFace(Cube, [](TCubie& c, const TFaceletRef& face) {
+        if (c.Outer[face.Face])
+            c.Colors[face.Face] = 0x010000u * face.Facelet;
+    });
     PaintCube(canvas, 482, 453);
     std::vector<int> order;
     for (const auto& polygon : canvas.Polygons())
@@ -93,17 +92,12 @@ TEST_F(PaintingTest, StickersFollowMemoryOrder) {
 
 TEST_F(PaintingTest, HitRectanglesAreRewrittenForEveryFace) {
     const TRect marker{-999, -999, -999, -999};
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                for (int f = 1; f <= 6; ++f)
-                    Cube[z][y][x].FaceRects[f] = marker;
+    ForEachFace(Cube, [&](TCubie& c, const TFaceletRef& face) { c.FaceRects[face.Face] = marker; });
     PaintCube(canvas, 482, 453);
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                for (int f = 1; f <= 6; ++f)
-                    EXPECT_NE(Cube[z][y][x].FaceRects[f], marker) << z << y << x << f;
+    ForEachFace(Cube, [&](const TCubie& c, const TFaceletRef& face) {
+        EXPECT_NE(c.FaceRects[face.Face], marker)
+            << int(face.Z) << int(face.Y) << int(face.X) << int(face.Face);
+    });
     // Face 1 of Cube[1][1][1] faces away, yet its rectangle is that of its projected corners.
     EXPECT_FALSE(FaceVisible[1]);
     const TCubie& C = Cube[1][1][1];

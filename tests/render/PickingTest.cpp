@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "RecordingCanvas.h"
 
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 #include "render/Painting.h"
 #include "render/Picking.h"
@@ -20,11 +21,7 @@ protected:
     }
 
     static void ClearRectangles() {
-        for (int z = 1; z <= 3; ++z)
-            for (int y = 1; y <= 3; ++y)
-                for (int x = 1; x <= 3; ++x)
-                    for (int f = 1; f <= 6; ++f)
-                        Cube[z][y][x].FaceRects[f] = TRect{};
+        ForEachFace(Cube, [](TCubie& c, const TFaceletRef& face) { c.FaceRects[face.Face] = {}; });
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
 #include "render/ViewRotation.h"
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 #include "render/StartUp.h"
 #include "render/Visibility.h"
@@ -39,10 +40,7 @@ protected:
 TEST_F(RotateViewTest, XStepsTheFirstAngleOfBoxAndCubiesOnly) {
     RotateViewX(-20);
     EXPECT_EQ(CubeBox.Angles, (TArray<Extended, 1, 3>{{25, 45, 0}}));
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                EXPECT_EQ(Cube[z][y][x].Angles, CubeBox.Angles);
+    ForEachCubie(Cube, [](const TCubie& c, int, int, int) { EXPECT_EQ(c.Angles, CubeBox.Angles); });
     RotateViewY(127);
     EXPECT_EQ(CubeBox.Angles, (TArray<Extended, 1, 3>{{25, 172, 0}}));
     EXPECT_EQ(Cube[3][2][1].Angles, CubeBox.Angles);

@@ -3,6 +3,7 @@
 #include "../model/StickerGeometry.h"
 #include "PlayFixture.h"
 
+#include "model/CubeWalk.h"
 #include "platform/MenuItems.h"
 #include "ui/Messages.h"
 #include "ui/Unit2.h"
@@ -180,14 +181,10 @@ private slots:
             Byte facelet;
         };
         std::vector<Sticker> scan; // visible stickers in scan order
-        for (int z = 1; z <= 3; ++z)
-            for (int y = 1; y <= 3; ++y)
-                for (int x = 1; x <= 3; ++x)
-                    for (int f = 1; f <= 6; ++f) {
-                        const TCubie& c = Cube[z][y][x];
-                        if (c.Outer[f] && FaceVisible[c.FaceIds[f]])
-                            scan.push_back({c.FaceRects[f], c.Facelet[f]});
-                    }
+        ForEachFace(Cube, [&](const TCubie& c, const TFaceletRef& face) {
+            if (c.Outer[face.Face] && FaceVisible[c.FaceIds[face.Face]])
+                scan.push_back({c.FaceRects[face.Face], face.Facelet});
+        });
         QVERIFY(scan.size() >= 27);
         auto expected = [&](QPointF p) -> Byte {
             const int x = int(std::floor(p.x())), y = int(std::floor(p.y()));

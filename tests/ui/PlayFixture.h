@@ -4,6 +4,7 @@
 
 #include "FormsFixture.h"
 
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 #include "ui/Unit1.h"
 
@@ -24,15 +25,12 @@ inline void ShowMainWindow() {
 
 // The centre of a sticker's hit rectangle, by its number.
 inline QPoint StickerCentre(int number) {
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                for (int f = 1; f <= 6; ++f)
-                    if (Cube[z][y][x].Facelet[f] == number) {
-                        const TRect& r = Cube[z][y][x].FaceRects[f];
-                        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-                    }
-    return {};
+    const std::optional<TFaceletRef> face = FindFace(
+        Cube, [number](const TCubie&, const TFaceletRef& f) { return f.Facelet == number; });
+    if (!face)
+        return {};
+    const TRect& r = Cube[face->Z][face->Y][face->X].FaceRects[face->Face];
+    return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
 
 // A drag as a person makes it: press, move there, release.

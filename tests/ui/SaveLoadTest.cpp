@@ -3,6 +3,7 @@
 #include "../storage/FaultySystemCalls.h"
 #include "FormsFixture.h"
 
+#include "model/CubeWalk.h"
 #include "model/Turns.h"
 #include "render/ViewRotation.h"
 #include "storage/SavedCube.h"
@@ -213,10 +214,7 @@ private:
 
     static QList<TArray<TColor, 1, 6>> Colors(const TCubeArray& cube) {
         QList<TArray<TColor, 1, 6>> colours;
-        for (int z = 1; z <= 3; ++z)
-            for (int y = 1; y <= 3; ++y)
-                for (int x = 1; x <= 3; ++x)
-                    colours.append(cube[z][y][x].Colors);
+        ForEachCubie(cube, [&](const TCubie& c, int, int, int) { colours.append(c.Colors); });
         return colours;
     }
 

@@ -3,6 +3,7 @@
 #include "FormsFixture.h"
 
 #include "model/Construction.h"
+#include "model/CubeWalk.h"
 #include "model/LayerTables.h"
 #include "model/Random.h"
 #include "model/Solved.h"
@@ -219,10 +220,7 @@ private:
 
     static void RotateAway() {
         CubeBox.Angles[1] = 100;
-        for (int z = 1; z <= 3; ++z)
-            for (int y = 1; y <= 3; ++y)
-                for (int x = 1; x <= 3; ++x)
-                    Cube[z][y][x].Angles[1] = 100;
+        ForEachCubie(Cube, [](TCubie& c, int, int, int) { c.Angles[1] = 100; });
     }
 
     static void PressNewCube() {
