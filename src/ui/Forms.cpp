@@ -8,10 +8,6 @@
 
 #include <QApplication>
 
-TForm1* Form1 = nullptr;
-TForm2* Form2 = nullptr;
-TForm3* Form3 = nullptr;
-
 void CreateForms() {
     Form1 = new TForm1();
     Form2 = new TForm2();

@@ -2,22 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <stdexcept>
+#include "ui/FormGlobals.h"
+#include "ui/StartupError.h"
 
-class TForm1;
-class TForm2;
-class TForm3;
-
-// The program's three windows, alive from start-up to exit.
-extern TForm1* Form1;
-extern TForm2* Form2;
-extern TForm3* Form3;
-
-// Start-up cannot go on (the start picture or its title failed its check).
-class StartupError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// Creating, running and destroying the program's windows. The forms themselves include only
+// FormGlobals.h, so that this file's includes of them make no circle.
 
 // Creates the main window, then the start dialog, then the options dialog; the global
 // Application must exist. Throws StartupError before any window is shown.

@@ -14,8 +14,9 @@
 #include "render/Visibility.h"
 #include "storage/SavedCube.h"
 #include "storage/TitlePicture.h"
-#include "ui/Forms.h"
+#include "ui/FormGlobals.h"
 #include "ui/Messages.h"
+#include "ui/StartupError.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
@@ -131,7 +132,7 @@ void TForm1::AnimateMove(TMove move) {
 }
 
 bool TForm1::AnimationEnabled() {
-    return Form3 && Form3->CheckBox2->isChecked();
+    return Form3 && Form3->AnimationOn();
 }
 
 void TForm1::Sleep(int milliseconds) {

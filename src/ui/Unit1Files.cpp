@@ -6,7 +6,7 @@
 #include "model/GameState.h"
 #include "platform/MessageBox.h"
 #include "storage/SavedCube.h"
-#include "ui/Forms.h"
+#include "ui/FormGlobals.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
@@ -51,8 +51,7 @@ bool TForm1::LoadCubeFile(const QString& fileName) {
                          .arg(QString::fromStdString(reason)));
         return false;
     }
-    // The bar keeps to 0..100; when it moves, its handler takes the clamped value.
-    Form3->ScrollBar1->setValue(Difficulty);
+    Form3->ShowDifficulty(Difficulty);
     ProjectCubeBox();
     PaintCube();
     if (Form2->InModalRun())

@@ -8,7 +8,7 @@
 #include "platform/Application.h"
 #include "platform/MenuItems.h"
 #include "platform/MessageBox.h"
-#include "ui/Forms.h"
+#include "ui/FormGlobals.h"
 #include "ui/Messages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"

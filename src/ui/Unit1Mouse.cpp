@@ -10,7 +10,7 @@
 #include "platform/MessageBox.h"
 #include "render/Picking.h"
 #include "render/ViewRotation.h"
-#include "ui/Forms.h"
+#include "ui/FormGlobals.h"
 #include "ui/Messages.h"
 #include "ui/Unit2.h"
 

@@ -7,7 +7,7 @@
 #include "platform/Application.h"
 #include "platform/MenuItems.h"
 #include "render/ViewRotation.h"
-#include "ui/Forms.h"
+#include "ui/FormGlobals.h"
 #include "ui/Unit2.h"
 
 #include <QApplication>
@@ -38,9 +38,9 @@ void TForm1::Timer1Timer() {
         MarqueeTicks = 0;
         Application->SetTitle(Rotated(Application->Title()));
         if (Form2) {
-            const QString banner = Rotated(Form2->Label1->text());
+            const QString banner = Rotated(Form2->Banner());
             if (QApplication::activeWindow() == Form2)
-                Form2->Label1->setText(banner);
+                Form2->SetBanner(banner);
         }
     }
     if (Checked(automatique) && CubeReady) {

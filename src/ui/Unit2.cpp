@@ -9,7 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Sleep.h"
 #include "ui/DialogFrame.h"
-#include "ui/Forms.h"
+#include "ui/FormGlobals.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 
@@ -117,4 +117,12 @@ void TForm2::FormDeactivate() {
     // have made active yet.
     if (QApplication::activeWindow() != nullptr || isHidden())
         Form1->PaintCube();
+}
+
+QString TForm2::Banner() const {
+    return Label1->text();
+}
+
+void TForm2::SetBanner(const QString& text) {
+    Label1->setText(text);
 }

@@ -4,6 +4,8 @@
 
 #include "platform/Form.h"
 
+#include <QString>
+
 class QLabel;
 class QPushButton;
 class TClickableImage;
@@ -24,6 +26,9 @@ public:
     void Button4Click();
     // Shows the About message.
     void Image1Click();
+    // The banner scrolled over the picture by the main window's timer.
+    QString Banner() const;
+    void SetBanner(const QString& text);
 
     TClickableImage* Image1 = nullptr;
     QLabel* Label1 = nullptr; // its caption scrolls while the dialog is active

@@ -6,7 +6,7 @@
 #include "model/GameState.h"
 #include "platform/Controls.h"
 #include "ui/DialogFrame.h"
-#include "ui/Forms.h"
+#include "ui/FormGlobals.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
@@ -147,4 +147,12 @@ void TForm3::ScrollBar1Change() {
 
 void TForm3::Button1Click() {
     close();
+}
+
+bool TForm3::AnimationOn() const {
+    return CheckBox2->isChecked();
+}
+
+void TForm3::ShowDifficulty(int difficulty) {
+    ScrollBar1->setValue(difficulty);
 }

@@ -23,6 +23,10 @@ public:
     void TrackBar1Change();
     // Difficulty takes the bar's position.
     void ScrollBar1Change();
+    // What the other forms read and set of this one.
+    bool AnimationOn() const;
+    // Moves the bar to a difficulty; its handler takes the value it keeps (0..100).
+    void ShowDifficulty(int difficulty);
     // Hides the dialog.
     void Button1Click();
 
