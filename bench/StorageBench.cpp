@@ -20,9 +20,9 @@ std::string BenchFile() {
 void BM_EncodeRecord(benchmark::State& state) {
     BuildCube();
     const TSavedCube record{Cube, CubeBox, Difficulty};
-    std::vector<std::uint8_t> image(SavedCubeSize);
+    TSavedCubeBytes image{};
     for (auto _ : state) {
-        WriteSavedCube(record, image.data());
+        WriteSavedCube(record, image);
         benchmark::DoNotOptimize(image.data());
     }
 }
@@ -32,11 +32,11 @@ BENCHMARK(BM_EncodeRecord);
 void BM_SaveRecord(benchmark::State& state) {
     BuildCube();
     const TSavedCube record{Cube, CubeBox, Difficulty};
-    std::vector<std::uint8_t> image(SavedCubeSize);
+    TSavedCubeBytes image{};
     const TCubeFile file;
     const std::string path = BenchFile();
     for (auto _ : state) {
-        WriteSavedCube(record, image.data());
+        WriteSavedCube(record, image);
         if (file.WriteRecord(path, image.data(), image.size()))
             state.SkipWithError("save failed");
     }
@@ -45,8 +45,8 @@ BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadRecord(benchmark::State& state) {
     BuildCube();
-    std::vector<std::uint8_t> image(SavedCubeSize);
-    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image.data());
+    TSavedCubeBytes image{};
+    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
     const TCubeFile file;
     const std::string path = BenchFile();
     file.WriteRecord(path, image.data(), image.size());
@@ -54,7 +54,7 @@ void BM_LoadRecord(benchmark::State& state) {
     for (auto _ : state) {
         if (file.ReadRecord(path, image.data(), image.size()))
             state.SkipWithError("load failed");
-        ReadSavedCube(image.data(), record);
+        ReadSavedCube(image, record);
         benchmark::DoNotOptimize(CheckSavedCube(record));
     }
     std::filesystem::remove(path);

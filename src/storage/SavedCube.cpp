@@ -6,6 +6,7 @@
 #include "model/GameState.h"
 #include "storage/CubieImage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -14,7 +15,7 @@ namespace {
 constexpr Extended Limit = 1e6L;
 
 std::size_t CubieOffset(int z, int y, int x) {
-    return static_cast<std::size_t>(5040 * (z - 1) + 1680 * (y - 1) + 560 * (x - 1));
+    return static_cast<std::size_t>(9 * (z - 1) + 3 * (y - 1) + (x - 1)) * CubieImageSize;
 }
 
 bool Reasonable(Extended v) {
@@ -42,20 +43,20 @@ std::string CheckCubie(const TCubie& C) {
 
 } // namespace
 
-void WriteSavedCube(const TSavedCube& record, std::uint8_t* out) {
-    std::memset(out, 0, SavedCubeSize);
+void WriteSavedCube(const TSavedCube& record, TSavedCubeImage out) {
+    std::fill(out.begin(), out.end(), std::uint8_t{0});
     ForEachCubie(record.Cube, [&](const TCubie& c, int z, int y, int x) {
-        WriteCubieImage(c, out + CubieOffset(z, y, x));
+        WriteCubieImage(c, out.subspan(CubieOffset(z, y, x)).first<CubieImageSize>());
     });
-    WriteCubieImage(record.CubeBox, out + SavedCubeBoxOffset);
+    WriteCubieImage(record.CubeBox, out.subspan<SavedCubeBoxOffset, CubieImageSize>());
     out[SavedDifficultyOffset] = record.Difficulty;
 }
 
-void ReadSavedCube(const std::uint8_t* in, TSavedCube& record) {
+void ReadSavedCube(TConstSavedCubeImage in, TSavedCube& record) {
     ForEachCubie(record.Cube, [&](TCubie& c, int z, int y, int x) {
-        ReadCubieImage(in + CubieOffset(z, y, x), c);
+        ReadCubieImage(in.subspan(CubieOffset(z, y, x)).first<CubieImageSize>(), c);
     });
-    ReadCubieImage(in + SavedCubeBoxOffset, record.CubeBox);
+    ReadCubieImage(in.subspan<SavedCubeBoxOffset, CubieImageSize>(), record.CubeBox);
     record.Difficulty = in[SavedDifficultyOffset];
 }
 
@@ -68,7 +69,7 @@ std::string CheckSavedCube(const TSavedCube& record) {
     return reason.empty() ? CheckCubie(record.CubeBox) : reason;
 }
 
-std::string ApplySavedCube(const std::uint8_t* in) {
+std::string ApplySavedCube(TConstSavedCubeImage in) {
     TSavedCube record;
     ReadSavedCube(in, record);
     // Checked whole before anything changes.

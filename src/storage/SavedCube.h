@@ -3,15 +3,26 @@
 #pragma once
 
 #include "model/Types.h"
+#include "storage/CubieImage.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
-// The .vx3 file: one record of the 27 cubie images, the box image and the difficulty.
-inline constexpr std::size_t SavedCubeSize = 15688;
-inline constexpr std::size_t SavedCubeBoxOffset = 15120;
-inline constexpr std::size_t SavedDifficultyOffset = 15680;
+// The .vx3 file: one record of the 27 cubie images (z outermost, then y, then x), the box
+// image and the difficulty, aligned to 8 bytes.
+inline constexpr std::size_t SavedCubeBoxOffset = 27 * CubieImageSize;
+inline constexpr std::size_t SavedDifficultyOffset = SavedCubeBoxOffset + CubieImageSize;
+inline constexpr std::size_t SavedCubeSize = (SavedDifficultyOffset + 1 + 7) / 8 * 8;
+static_assert(SavedCubeBoxOffset == 15120 && SavedDifficultyOffset == 15680 &&
+              SavedCubeSize == 15688);
+
+using TSavedCubeImage = std::span<std::uint8_t, SavedCubeSize>;
+using TConstSavedCubeImage = std::span<const std::uint8_t, SavedCubeSize>;
+// A record's bytes, for callers that keep one.
+using TSavedCubeBytes = std::array<std::uint8_t, SavedCubeSize>;
 
 struct TSavedCube {
     TCubeArray Cube;
@@ -19,17 +30,17 @@ struct TSavedCube {
     Byte Difficulty = 0;
 };
 
-// Writes the record to out[0..15687]; fill bytes are zero.
-void WriteSavedCube(const TSavedCube& record, std::uint8_t* out);
+// Writes the record; fill bytes are zero.
+void WriteSavedCube(const TSavedCube& record, TSavedCubeImage out);
 
-// Reads a record from in[0..15687], keeping every value as the file holds it.
-void ReadSavedCube(const std::uint8_t* in, TSavedCube& record);
+// Reads a record, keeping every value as the file holds it.
+void ReadSavedCube(TConstSavedCubeImage in, TSavedCube& record);
 
 // Empty when the record is one the game can show and play; otherwise why not, in French.
 // Face numbers must be 1..6, flags 0 or 1, sticker numbers 0..54, and every coordinate and
 // angle a finite number within +-1e6.
 std::string CheckSavedCube(const TSavedCube& record);
 
-// Reads and checks the record in in[0..15687]; when it passes, Cube, CubeBox and Difficulty
+// Reads and checks the record; when it passes, Cube, CubeBox and Difficulty
 // take its values. Empty when they did; otherwise why not, in French, and nothing changed.
-std::string ApplySavedCube(const std::uint8_t* in);
+std::string ApplySavedCube(TConstSavedCubeImage in);

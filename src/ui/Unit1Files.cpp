@@ -19,8 +19,8 @@ void TForm1::SaveCube() {
     if (!SaveDialog1.Execute())
         return;
     TSavedCube record{Cube, CubeBox, Difficulty};
-    std::vector<std::uint8_t> image(SavedCubeSize);
-    WriteSavedCube(record, image.data());
+    TSavedCubeBytes image{};
+    WriteSavedCube(record, image);
     const TIoError error = CubeFile.WriteRecord(
         QFile::encodeName(SaveDialog1.FileName()).toStdString(), image.data(), image.size());
     if (error)
@@ -38,14 +38,14 @@ void TForm1::OpenAtStart(const QString& fileName) {
 }
 
 bool TForm1::LoadCubeFile(const QString& fileName) {
-    std::vector<std::uint8_t> image(SavedCubeSize);
+    TSavedCubeBytes image{};
     const TIoError error =
         CubeFile.ReadRecord(QFile::encodeName(fileName).toStdString(), image.data(), image.size());
     if (error) {
         ShowErrorBox(QString::fromStdString(error.Text));
         return false;
     }
-    const std::string reason = ApplySavedCube(image.data());
+    const std::string reason = ApplySavedCube(image);
     if (!reason.empty()) {
         ShowErrorBox(QString::fromUtf8("Ce fichier n'est pas un cube VOLTRIX valide : %1.")
                          .arg(QString::fromStdString(reason)));

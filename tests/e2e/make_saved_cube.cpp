@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     }
     StartFreshCube();
     ApplyMove(ResolveMove(53, 41));
-    std::vector<std::uint8_t> image(SavedCubeSize);
-    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image.data());
+    TSavedCubeBytes image{};
+    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
     if (const TIoError error = TCubeFile().WriteRecord(argv[1], image.data(), image.size())) {
         std::fprintf(stderr, "make_saved_cube: %s\n", error.Text.c_str());
         return 1;

@@ -176,13 +176,13 @@ int main(int argc, char** argv) {
     }
     const double scale = std::atof(argv[2]);
     const std::size_t wanted = argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 12;
-    std::vector<std::uint8_t> image(SavedCubeSize);
+    TSavedCubeBytes image{};
     if (const TIoError error = TCubeFile().ReadRecord(argv[1], image.data(), image.size())) {
         std::fprintf(stderr, "picking_cases: %s\n", error.Text.c_str());
         return 1;
     }
     TSavedCube saved;
-    ReadSavedCube(image.data(), saved);
+    ReadSavedCube(image, saved);
 
     // The game's state after start-up, its turn tables untouched.
     StartFreshCube();

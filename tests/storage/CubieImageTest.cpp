@@ -16,7 +16,7 @@ using Image = std::array<std::uint8_t, CubieImageSize>;
 Image Write(const TCubie& C) {
     Image image{};
     image.fill(0xAA); // fill bytes must come out as zero, whatever was there
-    WriteCubieImage(C, image.data());
+    WriteCubieImage(C, image);
     return image;
 }
 
@@ -87,7 +87,7 @@ TEST_F(CubieImageTest, EveryBuiltCubieComesBackUnchanged) {
                 C.Angles[2] = -138.25L;
                 const Image image = Write(C);
                 TCubie back;
-                ReadCubieImage(image.data(), back);
+                ReadCubieImage(image, back);
                 EXPECT_EQ(back, C) << z << y << x;
             }
 }
@@ -100,7 +100,7 @@ TEST_F(CubieImageTest, ReadingKeepsOddFieldValues) {
     image[553] = 200;  // sticker number above 54
     image[510] = 0x55; // fill
     TCubie back;
-    ReadCubieImage(image.data(), back);
+    ReadCubieImage(image, back);
     EXPECT_EQ(back.FaceIds[1], 9);
     EXPECT_EQ(back.Outer[2], 2);
     EXPECT_EQ(back.Facelet[6], 200);

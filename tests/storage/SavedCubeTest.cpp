@@ -20,9 +20,10 @@ protected:
         BuildCube();
         record = TSavedCube{Cube, CubeBox, 40};
     }
-    std::vector<std::uint8_t> Image() const {
-        std::vector<std::uint8_t> image(SavedCubeSize, 0xEE);
-        WriteSavedCube(record, image.data());
+    TSavedCubeBytes Image() const {
+        TSavedCubeBytes image;
+        image.fill(0xEE);
+        WriteSavedCube(record, image);
         return image;
     }
     TSavedCube record;
@@ -48,12 +49,12 @@ TEST_F(SavedCubeTest, ReadingGivesBackTheRecordAndTheSameBytes) {
     record.Cube[1][2][3].Angles[2] = -999.5L;
     const auto image = Image();
     TSavedCube back;
-    ReadSavedCube(image.data(), back);
+    ReadSavedCube(image, back);
     EXPECT_EQ(back.Cube, record.Cube);
     EXPECT_EQ(back.CubeBox, record.CubeBox);
     EXPECT_EQ(back.Difficulty, 40);
-    std::vector<std::uint8_t> again(SavedCubeSize);
-    WriteSavedCube(back, again.data());
+    TSavedCubeBytes again{};
+    WriteSavedCube(back, again);
     EXPECT_EQ(again, image);
     EXPECT_EQ(CheckSavedCube(back), "");
 }

@@ -18,9 +18,9 @@
 
 namespace {
 
-std::vector<std::uint8_t> SavedBytes() {
-    std::vector<std::uint8_t> image(SavedCubeSize);
-    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image.data());
+TSavedCubeBytes SavedBytes() {
+    TSavedCubeBytes image{};
+    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
     return image;
 }
 
@@ -79,7 +79,7 @@ private slots:
     void keysAndDragsLeaveTheSameGame() {
         for (const auto& turn : Turns)
             Drag(StickerCentre(turn[0]), StickerCentre(turn[1]));
-        const std::vector<std::uint8_t> byMouse = SavedBytes();
+        const TSavedCubeBytes byMouse = SavedBytes();
         QVERIFY(Form1->Annuller1->isEnabled());
 
         DestroyGame();

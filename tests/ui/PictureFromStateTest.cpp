@@ -60,10 +60,10 @@ struct GlobalsCopy {
 // The frame a new game paints once it has loaded the record of the current state.
 QImage FreshFrame() {
     const GlobalsCopy kept;
-    std::vector<std::uint8_t> image(SavedCubeSize);
-    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image.data());
+    TSavedCubeBytes image{};
+    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
     StartFreshCube();
-    if (!ApplySavedCube(image.data()).empty())
+    if (!ApplySavedCube(image).empty())
         qFatal("the record of a state in play was refused");
     Form1->ProjectCubeBox();
     QtCanvas canvas(Form1->Frame().deviceIndependentSize().toSize(), 1);
