@@ -43,6 +43,16 @@ inline void DestroyGame() {
     Application = nullptr;
 }
 
+// A game whose message boxes are recorded in boxes instead of shown, and its end.
+inline void CreateGameRecordingBoxes(std::vector<ShownBox>& boxes) {
+    CreateGame();
+    RecordBoxes(boxes);
+}
+inline void DestroyGameRecordingBoxes(std::vector<ShownBox>& boxes) {
+    boxes.clear();
+    DestroyGame();
+}
+
 // Runs check on the form as soon as its modal run has begun and it is active (keys go to the
 // widget that activation focuses), then closes it unless told not to. The poll belongs to the
 // form, so that it never outlives the test's windows; after ten seconds it runs check on a

@@ -15,14 +15,8 @@
 class MenuTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        CreateGame();
-        RecordBoxes(boxes);
-    }
-    void cleanup() {
-        boxes.clear();
-        DestroyGame();
-    }
+    void init() { CreateGameRecordingBoxes(boxes); }
+    void cleanup() { DestroyGameRecordingBoxes(boxes); }
 
     void itemsInOrder() {
         struct Item {

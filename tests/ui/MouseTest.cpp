@@ -22,14 +22,10 @@ class MouseTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        CreateGame();
-        RecordBoxes(boxes);
+        CreateGameRecordingBoxes(boxes);
         ShowMainWindow();
     }
-    void cleanup() {
-        boxes.clear();
-        DestroyGame();
-    }
+    void cleanup() { DestroyGameRecordingBoxes(boxes); }
 
     // Press on 41, release on 53: layer 4 turns forward, as the turn tables say.
     void aDragTurnsTheLayer() {

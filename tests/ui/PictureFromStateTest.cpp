@@ -85,15 +85,11 @@ class PictureFromStateTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        CreateGame();
-        RecordBoxes(boxes);
+        CreateGameRecordingBoxes(boxes);
         ShowMainWindow();
         QVERIFY(folder.isValid());
     }
-    void cleanup() {
-        boxes.clear();
-        DestroyGame();
-    }
+    void cleanup() { DestroyGameRecordingBoxes(boxes); }
 
     // The sequence a player met: the view spun, then a new cube at difficulty 0.
     void newCubeAfterAutomaticRotation() {

@@ -22,14 +22,8 @@
 class StartDialogTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        CreateGame();
-        RecordBoxes(boxes);
-    }
-    void cleanup() {
-        boxes.clear();
-        DestroyGame();
-    }
+    void init() { CreateGameRecordingBoxes(boxes); }
+    void cleanup() { DestroyGameRecordingBoxes(boxes); }
 
     void controlsInCreationOrder_data() {
         QTest::addColumn<QString>("name");
