@@ -5,6 +5,7 @@
 #include "platform/NoDisplay.h"
 #include "ui/CommandLine.h"
 #include "ui/Forms.h"
+#include "ui/Messages.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ namespace {
 
 // The application object; without a display, a French line and exit status 1.
 QApplication* CreateApplication(int& argc, char** argv) {
-    const TNoDisplayExit noDisplay;
+    const TNoDisplayExit noDisplay(NoDisplayText());
     return new QApplication(argc, argv);
 }
 
@@ -29,10 +30,10 @@ QApplication* CreateApplication(int& argc, char** argv) {
 int Answer(const TCommandLine& command) {
     switch (command.What) {
     case TCommandLine::Action::Help:
-        std::fputs(HelpText().c_str(), stdout);
+        std::fputs(CommandLineHelpText().c_str(), stdout);
         return 0;
     case TCommandLine::Action::Version:
-        std::fputs(VersionText().c_str(), stdout);
+        std::fputs(CommandLineVersionText().c_str(), stdout);
         return 0;
     default:
         std::fprintf(stderr, "%s\n", command.Error.c_str());
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     try {
         CreateForms();
     } catch (const StartupError& e) {
-        std::fprintf(stderr, "VOLTRIX : démarrage impossible : %s.\n", e.what());
+        std::fprintf(stderr, "%s\n", StartupFailedText(e.what()).c_str());
         return 1;
     }
     if (!command.File.empty())

@@ -6,8 +6,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-TFileDialog::TFileDialog(QWidget* owner, Mode mode, QString filter, QString defaultSuffix)
-    : m_owner(owner), m_mode(mode), m_filter(std::move(filter)),
+TFileDialog::TFileDialog(QWidget* owner, Mode mode, QString title, QString filter,
+                         QString defaultSuffix)
+    : m_owner(owner), m_mode(mode), m_title(std::move(title)), m_filter(std::move(filter)),
       m_defaultSuffix(std::move(defaultSuffix)) {}
 
 bool TFileDialog::Execute() {
@@ -22,8 +23,7 @@ bool TFileDialog::Execute() {
     QFileDialog dialog(m_owner, QString(), m_folder.isEmpty() ? QDir::homePath() : m_folder,
                        m_filter);
     dialog.setObjectName(m_mode == Mode::Open ? "OpenDialog1" : "SaveDialog1");
-    dialog.setWindowTitle(m_mode == Mode::Open ? QString::fromUtf8("Charger un cube")
-                                               : QString::fromUtf8("Enregistrer le cube"));
+    dialog.setWindowTitle(m_title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // As designed: the save dialog does not ask before replacing a file, and the open dialog
     // takes the name of a file that does not exist (opening it then fails).

@@ -8,13 +8,13 @@
 #include <functional>
 #include <optional>
 
-// An open or save dialog for one kind of file: a filter and a default suffix, so that a name
-// typed without extension gets it.
+// An open or save dialog for one kind of file: a title, a filter and a default suffix, so that
+// a name typed without extension gets it.
 class TFileDialog {
 public:
     enum class Mode { Open, Save };
 
-    TFileDialog(QWidget* owner, Mode mode, QString filter, QString defaultSuffix);
+    TFileDialog(QWidget* owner, Mode mode, QString title, QString filter, QString defaultSuffix);
 
     // Shows the dialog; true with FileName set when the user chose a file.
     bool Execute();
@@ -27,6 +27,7 @@ public:
 private:
     QWidget* m_owner;
     Mode m_mode;
+    QString m_title;
     QString m_filter;
     QString m_defaultSuffix;
     QString m_fileName;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -18,7 +19,7 @@ TNoDisplayExit*& Current() {
 
 } // namespace
 
-TNoDisplayExit::TNoDisplayExit() {
+TNoDisplayExit::TNoDisplayExit(std::string line) : m_line(std::move(line) + "\n") {
     Current() = this;
     m_previous = qInstallMessageHandler(&TNoDisplayExit::OnMessage);
 }
@@ -36,9 +37,8 @@ TNoDisplayExit::~TNoDisplayExit() {
 void TNoDisplayExit::OnMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtFatalMsg) {
         // The platform's reasons came before, in English; one French line says it all.
-        std::fputs("VOLTRIX : aucun affichage n'a pu être ouvert (vérifiez DISPLAY ou "
-                   "WAYLAND_DISPLAY).\n",
-                   stderr);
+        if (TNoDisplayExit* guard = Current())
+            std::fputs(guard->m_line.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }

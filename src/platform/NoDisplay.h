@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,8 @@
 // one around the application object's construction.
 class TNoDisplayExit {
 public:
-    TNoDisplayExit();
+    // line: what to print, without its new line.
+    explicit TNoDisplayExit(std::string line);
     ~TNoDisplayExit();
     TNoDisplayExit(const TNoDisplayExit&) = delete;
     TNoDisplayExit& operator=(const TNoDisplayExit&) = delete;
@@ -23,5 +25,6 @@ private:
     static void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
     QtMessageHandler m_previous = nullptr;
+    std::string m_line;
     std::vector<std::pair<QtMsgType, QString>> m_held; // until the display is known to open
 };

@@ -104,8 +104,8 @@ ssize_t ReadUpTo(const TSystemCalls& calls, int fd, std::uint8_t* data, std::siz
     return static_cast<ssize_t>(done);
 }
 
-TIoError WriteAll(const TSystemCalls& calls, int fd, const std::string& target,
-                  const std::uint8_t* data, std::size_t size) {
+TStorageError WriteAll(const TSystemCalls& calls, int fd, const std::string& target,
+                       const std::uint8_t* data, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t n = calls.Write(fd, data + done, size - done);
@@ -114,7 +114,7 @@ TIoError WriteAll(const TSystemCalls& calls, int fd, const std::string& target,
         if (n < 0)
             return IoErrorFromErrno(errno, target);
         if (n == 0)
-            return MakeIoError(IoError::DiskFull);
+            return IoFailure(IoError::DiskFull);
         done += static_cast<std::size_t>(n);
     }
     return {};
@@ -135,31 +135,32 @@ bool ReplacingChangesIt(const std::string& target, const struct stat& file) {
 
 } // namespace
 
-TIoError TCubeFile::ReadRecord(const std::string& path, std::uint8_t* record,
-                               std::size_t size) const {
+TStorageError TCubeFile::ReadRecord(const std::string& path, std::uint8_t* record,
+                                    std::size_t size) const {
     struct stat s {};
     if (::stat(path.c_str(), &s) != 0)
         return IoErrorFromErrno(errno, path);
     if (!S_ISREG(s.st_mode))
-        return MakeIoError(IoError::AccessDenied);
+        return IoFailure(IoError::AccessDenied);
     Descriptor file(*m_calls, m_calls->Open(path.c_str(), O_RDONLY | NeverWaiting, 0));
     if (file.Fd() < 0)
         return IoErrorFromErrno(errno, path);
     // It may have been swapped for something else since.
     if (::fstat(file.Fd(), &s) != 0 || !S_ISREG(s.st_mode))
-        return MakeIoError(IoError::AccessDenied);
+        return IoFailure(IoError::AccessDenied);
     const ssize_t done = ReadUpTo(*m_calls, file.Fd(), record, size);
     if (done < 0)
         return IoErrorFromErrno(errno, path);
     if (file.Close() != 0)
         return IoErrorFromErrno(errno, path);
-    return static_cast<std::size_t>(done) < size ? MakeIoError(IoError::ReadBeyondEnd) : TIoError{};
+    return static_cast<std::size_t>(done) < size ? IoFailure(IoError::ReadBeyondEnd)
+                                                 : TStorageError{};
 }
 
-TIoError TCubeFile::WriteRecord(const std::string& path, const std::uint8_t* record,
-                                std::size_t size) const {
+TStorageError TCubeFile::WriteRecord(const std::string& path, const std::uint8_t* record,
+                                     std::size_t size) const {
     if (path.empty() || path.back() == '/')
-        return MakeIoError(IoError::PathNotFound);
+        return IoFailure(IoError::PathNotFound);
     const std::string target = FollowLinks(path);
     if (target.empty())
         return IoErrorFromErrno(errno, path);
@@ -171,14 +172,14 @@ TIoError TCubeFile::WriteRecord(const std::string& path, const std::uint8_t* rec
     }
     // Only a regular file the user may change is written over.
     if (!S_ISREG(s.st_mode) || ::access(target.c_str(), W_OK) != 0)
-        return MakeIoError(IoError::AccessDenied);
+        return IoFailure(IoError::AccessDenied);
     if (ReplacingChangesIt(target, s))
         return WriteInPlace(target, record, size);
     return Replace(target, s.st_mode & 07777, record, size);
 }
 
-TIoError TCubeFile::Replace(const std::string& target, unsigned mode, const std::uint8_t* record,
-                            std::size_t size) const {
+TStorageError TCubeFile::Replace(const std::string& target, unsigned mode,
+                                 const std::uint8_t* record, std::size_t size) const {
     const std::string folder = FolderOf(target);
     RemoveStaleTemporaries(folder);
     std::string temporary;
@@ -188,7 +189,7 @@ TIoError TCubeFile::Replace(const std::string& target, unsigned mode, const std:
     RemovedUnlessKept removed(temporary);
     ::fchmod(file.Fd(), mode);
 
-    if (TIoError error = WriteAll(*m_calls, file.Fd(), target, record, size))
+    if (TStorageError error = WriteAll(*m_calls, file.Fd(), target, record, size))
         return error;
     if (m_calls->Sync(file.Fd()) != 0)
         return IoErrorFromErrno(errno, target);
@@ -207,14 +208,14 @@ TIoError TCubeFile::Replace(const std::string& target, unsigned mode, const std:
     return {};
 }
 
-TIoError TCubeFile::WriteInPlace(const std::string& target, const std::uint8_t* record,
-                                 std::size_t size) const {
+TStorageError TCubeFile::WriteInPlace(const std::string& target, const std::uint8_t* record,
+                                      std::size_t size) const {
     Descriptor file(*m_calls, m_calls->Open(target.c_str(), InPlaceFlags, 0));
     if (file.Fd() < 0)
         return IoErrorFromErrno(errno, target);
     struct stat s {};
     if (::fstat(file.Fd(), &s) != 0 || !S_ISREG(s.st_mode) || s.st_size > LargestKeptRecord)
-        return MakeIoError(IoError::AccessDenied);
+        return IoFailure(IoError::AccessDenied);
 
     // The old record, to put back on a failure.
     std::vector<std::uint8_t> old(static_cast<std::size_t>(s.st_size));
@@ -223,7 +224,7 @@ TIoError TCubeFile::WriteInPlace(const std::string& target, const std::uint8_t* 
         return IoErrorFromErrno(errno, target);
     old.resize(static_cast<std::size_t>(kept));
 
-    if (TIoError error = Overwrite(file.Fd(), target, record, size)) {
+    if (TStorageError error = Overwrite(file.Fd(), target, record, size)) {
         Overwrite(file.Fd(), target, old.data(), old.size());
         return error;
     }
@@ -237,11 +238,11 @@ TIoError TCubeFile::WriteInPlace(const std::string& target, const std::uint8_t* 
     return {};
 }
 
-TIoError TCubeFile::Overwrite(int fd, const std::string& target, const std::uint8_t* data,
-                              std::size_t size) const {
+TStorageError TCubeFile::Overwrite(int fd, const std::string& target, const std::uint8_t* data,
+                                   std::size_t size) const {
     if (::lseek(fd, 0, SEEK_SET) != 0)
         return IoErrorFromErrno(errno, target);
-    if (TIoError error = WriteAll(*m_calls, fd, target, data, size))
+    if (TStorageError error = WriteAll(*m_calls, fd, target, data, size))
         return error;
     if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || m_calls->Sync(fd) != 0)
         return IoErrorFromErrno(errno, target);

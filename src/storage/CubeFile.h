@@ -16,7 +16,7 @@ public:
 
     // Reads the first size bytes of a regular file; fewer is error 100. Never waits: a pipe,
     // a device or a socket is refused without being read.
-    TIoError ReadRecord(const std::string& path, std::uint8_t* record, std::size_t size) const;
+    TStorageError ReadRecord(const std::string& path, std::uint8_t* record, std::size_t size) const;
 
     // Replaces the file with the record, so that a failure leaves an existing file as it was.
     // A symbolic link is followed and kept. The record goes to a new file in the same folder,
@@ -24,19 +24,19 @@ public:
     // others (hard links, another owner or group, a folder the player may not change), the
     // record is written in place and the old one put back on a failure. Anything but a
     // regular file is refused.
-    TIoError WriteRecord(const std::string& path, const std::uint8_t* record,
-                         std::size_t size) const;
+    TStorageError WriteRecord(const std::string& path, const std::uint8_t* record,
+                              std::size_t size) const;
 
     // Tests stand in for the system to provoke failures.
     void SetSystemCalls(const TSystemCalls& calls) { m_calls = &calls; }
 
 private:
-    TIoError Replace(const std::string& target, unsigned mode, const std::uint8_t* record,
-                     std::size_t size) const;
-    TIoError WriteInPlace(const std::string& target, const std::uint8_t* record,
+    TStorageError Replace(const std::string& target, unsigned mode, const std::uint8_t* record,
                           std::size_t size) const;
-    TIoError Overwrite(int fd, const std::string& target, const std::uint8_t* data,
-                       std::size_t size) const;
+    TStorageError WriteInPlace(const std::string& target, const std::uint8_t* record,
+                               std::size_t size) const;
+    TStorageError Overwrite(int fd, const std::string& target, const std::uint8_t* data,
+                            std::size_t size) const;
 
     const TSystemCalls* m_calls;
 };

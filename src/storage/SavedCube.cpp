@@ -22,21 +22,21 @@ bool Reasonable(Extended v) {
     return std::isfinite(v) && std::fabs(v) <= Limit;
 }
 
-std::string CheckCubie(const TCubie& C) {
+TStorageError CheckCubie(const TCubie& C) {
     for (int v = 1; v <= 8; ++v)
         if (!Reasonable(C.Vertices[v].X) || !Reasonable(C.Vertices[v].Y) ||
             !Reasonable(C.Vertices[v].Z))
-            return "un coin de cube n'est pas un nombre utilisable";
+            return RecordFailure(RecordProblem::Corner);
     for (int a = 1; a <= 3; ++a)
         if (!Reasonable(C.Angles[a]))
-            return "un angle de vue n'est pas un nombre utilisable";
+            return RecordFailure(RecordProblem::Angle);
     for (int f = 1; f <= 6; ++f) {
         if (C.FaceIds[f] < 1 || C.FaceIds[f] > 6)
-            return "un numéro de face est hors de 1 à 6";
+            return RecordFailure(RecordProblem::FaceNumber);
         if (C.Outer[f] > 1)
-            return "une face n'est ni intérieure ni extérieure";
+            return RecordFailure(RecordProblem::FaceKind);
         if (C.Facelet[f] > 54)
-            return "un numéro de vignette dépasse 54";
+            return RecordFailure(RecordProblem::StickerNumber);
     }
     return {};
 }
@@ -60,21 +60,20 @@ void ReadSavedCube(TConstSavedCubeImage in, TSavedCube& record) {
     record.Difficulty = in[SavedDifficultyOffset];
 }
 
-std::string CheckSavedCube(const TSavedCube& record) {
-    std::string reason; // the first cubie's, in scan order
+TStorageError CheckSavedCube(const TSavedCube& record) {
+    TStorageError reason; // the first cubie's, in scan order
     ForEachCubie(record.Cube, [&](const TCubie& c, int, int, int) {
-        if (reason.empty())
+        if (!reason)
             reason = CheckCubie(c);
     });
-    return reason.empty() ? CheckCubie(record.CubeBox) : reason;
+    return reason ? reason : CheckCubie(record.CubeBox);
 }
 
-std::string ApplySavedCube(TConstSavedCubeImage in) {
+TStorageError ApplySavedCube(TConstSavedCubeImage in) {
     TSavedCube record;
     ReadSavedCube(in, record);
     // Checked whole before anything changes.
-    std::string reason = CheckSavedCube(record);
-    if (!reason.empty())
+    if (const TStorageError reason = CheckSavedCube(record))
         return reason;
     Cube = record.Cube;
     CubeBox = record.CubeBox;

@@ -4,6 +4,7 @@
 
 #include "model/Types.h"
 #include "storage/CubieImage.h"
+#include "storage/StorageError.h"
 
 #include <array>
 #include <cstddef>
@@ -36,11 +37,11 @@ void WriteSavedCube(const TSavedCube& record, TSavedCubeImage out);
 // Reads a record, keeping every value as the file holds it.
 void ReadSavedCube(TConstSavedCubeImage in, TSavedCube& record);
 
-// Empty when the record is one the game can show and play; otherwise why not, in French.
-// Face numbers must be 1..6, flags 0 or 1, sticker numbers 0..54, and every coordinate and
-// angle a finite number within +-1e6.
-std::string CheckSavedCube(const TSavedCube& record);
+// None when the record is one the game can show and play; otherwise the first problem (a
+// RecordProblem). Face numbers must be 1..6, flags 0 or 1, sticker numbers 0..54, and every
+// coordinate and angle a finite number within +-1e6.
+TStorageError CheckSavedCube(const TSavedCube& record);
 
 // Reads and checks the record; when it passes, Cube, CubeBox and Difficulty
-// take its values. Empty when they did; otherwise why not, in French, and nothing changed.
-std::string ApplySavedCube(TConstSavedCubeImage in);
+// take its values. None when they did; otherwise why not, and nothing changed.
+TStorageError ApplySavedCube(TConstSavedCubeImage in);

@@ -59,38 +59,34 @@ bool IsPrintableUtf8(const std::string& s) {
     return true;
 }
 
-TitlePictureResult Fail(const char* reason) {
-    return TitlePictureResult{false, {}, reason};
-}
-
 } // namespace
 
-TitlePictureResult ReadTitlePicture(const std::uint8_t* data, std::size_t size) {
+TStorageError ReadTitlePicture(const std::uint8_t* data, std::size_t size, std::string& title) {
     if (size < BitmapSize + TrailerFixedSize)
-        return Fail("l'image de départ est absente ou tronquée");
+        return PictureFailure(PictureProblem::Missing);
 
     std::uint8_t expected[HeaderSize] = {};
     WriteHeader(expected);
     if (std::memcmp(data, expected, HeaderSize) != 0)
-        return Fail("l'image de départ n'est pas une image BMP de 128 × 153 pixels en 24 bits");
+        return PictureFailure(PictureProblem::NotBitmap);
 
     if (std::memcmp(data + size - MagicSize, Magic, MagicSize) != 0)
-        return Fail("le titre caché dans l'image de départ est introuvable");
+        return PictureFailure(PictureProblem::NoTitle);
 
     const std::size_t crcAt = size - MagicSize - 4;
     const std::size_t lengthAt = crcAt - 4;
     const std::uint32_t length = GetU32(data + lengthAt);
     if (length == 0 || length != lengthAt - BitmapSize)
-        return Fail("le titre caché dans l'image de départ est introuvable");
+        return PictureFailure(PictureProblem::NoTitle);
 
     if (Crc32(data, crcAt) != GetU32(data + crcAt))
-        return Fail("la somme de contrôle de l'image de départ ne correspond pas : l'image ou son "
-                    "titre a été modifié");
+        return PictureFailure(PictureProblem::Checksum);
 
-    std::string title(reinterpret_cast<const char*>(data + BitmapSize), length);
-    if (!IsPrintableUtf8(title))
-        return Fail("le titre caché dans l'image de départ n'est pas un texte UTF-8 valide");
-    return TitlePictureResult{true, std::move(title), {}};
+    std::string text(reinterpret_cast<const char*>(data + BitmapSize), length);
+    if (!IsPrintableUtf8(text))
+        return PictureFailure(PictureProblem::TitleText);
+    title = std::move(text);
+    return {};
 }
 
 std::vector<std::uint8_t> WriteTitlePicture(const std::vector<std::uint8_t>& bgrBottomUp,

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "storage/StorageError.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,14 +19,9 @@ inline constexpr int StartPictureHeight = 153;
 inline constexpr std::size_t StartPicturePixelBytes =
     std::size_t{StartPictureWidth} * StartPictureHeight * 3;
 
-struct TitlePictureResult {
-    bool Ok = false;
-    std::string Title; // UTF-8, when Ok
-    std::string Error; // French reason, when not Ok
-};
-
-// Checks the picture and its checksum and extracts the title.
-TitlePictureResult ReadTitlePicture(const std::uint8_t* data, std::size_t size);
+// Checks the picture and its checksum and extracts the title (UTF-8); on a failure (a
+// PictureProblem) the title is left as it was.
+TStorageError ReadTitlePicture(const std::uint8_t* data, std::size_t size, std::string& title);
 
 // Builds the file from rows of blue-green-red pixels, bottom row first.
 std::vector<std::uint8_t> WriteTitlePicture(const std::vector<std::uint8_t>& bgrBottomUp,

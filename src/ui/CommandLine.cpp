@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/CommandLine.h"
 
+#include "ui/Messages.h"
+
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     TCommandLine line;
     std::vector<std::string> files;
@@ -14,33 +16,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (options && argument == "--version") {
             return {TCommandLine::Action::Version, {}, {}};
         } else if (options && argument.size() > 1 && argument[0] == '-') {
-            return {TCommandLine::Action::Refuse,
-                    {},
-                    "voltrix : option inconnue : " + argument +
-                        " (voltrix --help donne les options)"};
+            return {TCommandLine::Action::Refuse, {}, UnknownOptionText(argument)};
         } else {
             files.push_back(argument);
         }
     }
     if (files.size() > 1)
-        return {TCommandLine::Action::Refuse,
-                {},
-                "voltrix : un seul fichier à la fois (" + std::to_string(files.size()) +
-                    " donnés)"};
+        return {TCommandLine::Action::Refuse, {}, TooManyFilesText(files.size())};
     if (!files.empty())
         line.File = files.front();
     return line;
-}
-
-std::string HelpText() {
-    return "Utilisation : voltrix [FICHIER.vx3]\n"
-           "Un cube 3×3×3 à tourner, qui flotte sur le bureau.\n"
-           "Avec un fichier, la partie enregistrée qu'il contient s'ouvre au démarrage.\n"
-           "\n"
-           "  --help     affiche cette aide et quitte\n"
-           "  --version  affiche la version et quitte\n";
-}
-
-std::string VersionText() {
-    return "VOLTRIX " VOLTRIX_VERSION "\n";
 }

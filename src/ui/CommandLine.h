@@ -10,12 +10,8 @@ struct TCommandLine {
     enum class Action { Play, Help, Version, Refuse };
     Action What = Action::Play;
     std::string File;  // Play: the saved cube to open at start, if any
-    std::string Error; // Refuse: the French line saying why
+    std::string Error; // Refuse: the line saying why (see Messages)
 };
 
 // The arguments after the program's name.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
-
-// The texts of --help and --version, each ending with a new line.
-std::string HelpText();
-std::string VersionText();

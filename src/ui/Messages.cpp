@@ -92,3 +92,109 @@ QString StickerText(TColor side, int row, int column, TColor colour, bool picked
         text += QString::fromUtf8(", choisie");
     return text;
 }
+
+namespace {
+
+QString IoErrorText(int number) {
+    switch (number) {
+    case IoError::FileNotFound:
+        return QString::fromUtf8("Fichier introuvable");
+    case IoError::PathNotFound:
+        return QString::fromUtf8("Nom de fichier incorrect");
+    case IoError::AccessDenied:
+        return QString::fromUtf8("Accès au fichier refusé");
+    case IoError::ReadBeyondEnd:
+        return QString::fromUtf8("Lecture au-delà de la fin de fichier");
+    case IoError::DiskFull:
+        return QString::fromUtf8("Disque plein");
+    default:
+        return QString::fromUtf8("Erreur E/S %1").arg(number);
+    }
+}
+
+const char* RecordProblemText(int problem) {
+    switch (problem) {
+    case RecordProblem::Corner:
+        return "un coin de cube n'est pas un nombre utilisable";
+    case RecordProblem::Angle:
+        return "un angle de vue n'est pas un nombre utilisable";
+    case RecordProblem::FaceNumber:
+        return "un numéro de face est hors de 1 à 6";
+    case RecordProblem::FaceKind:
+        return "une face n'est ni intérieure ni extérieure";
+    default:
+        return "un numéro de vignette dépasse 54";
+    }
+}
+
+const char* PictureProblemText(int problem) {
+    switch (problem) {
+    case PictureProblem::Missing:
+        return "l'image de départ est absente ou tronquée";
+    case PictureProblem::NotBitmap:
+        return "l'image de départ n'est pas une image BMP de 128 × 153 pixels en 24 bits";
+    case PictureProblem::NoTitle:
+        return "le titre caché dans l'image de départ est introuvable";
+    case PictureProblem::Checksum:
+        return "la somme de contrôle de l'image de départ ne correspond pas : l'image ou son "
+               "titre a été modifié";
+    case PictureProblem::TitleText:
+        return "le titre caché dans l'image de départ n'est pas un texte UTF-8 valide";
+    default:
+        return "l'image de départ ne peut pas être décodée";
+    }
+}
+
+} // namespace
+
+QString StorageErrorText(const TStorageError& error) {
+    switch (error.Fault) {
+    case TStorageFault::None:
+        return {};
+    case TStorageFault::Io:
+        return IoErrorText(error.Number);
+    case TStorageFault::BadRecord:
+        return QString::fromUtf8("Ce fichier n'est pas un cube VOLTRIX valide : %1.")
+            .arg(QString::fromUtf8(RecordProblemText(error.Number)));
+    case TStorageFault::BadPicture:
+        return QString::fromUtf8(PictureProblemText(error.Number));
+    }
+    return {};
+}
+
+std::string CommandLineHelpText() {
+    return "Utilisation : voltrix [FICHIER.vx3]\n"
+           "Un cube 3×3×3 à tourner, qui flotte sur le bureau.\n"
+           "Avec un fichier, la partie enregistrée qu'il contient s'ouvre au démarrage.\n"
+           "\n"
+           "  --help     affiche cette aide et quitte\n"
+           "  --version  affiche la version et quitte\n";
+}
+
+std::string CommandLineVersionText() {
+    return "VOLTRIX " VOLTRIX_VERSION "\n";
+}
+
+std::string UnknownOptionText(const std::string& option) {
+    return "voltrix : option inconnue : " + option + " (voltrix --help donne les options)";
+}
+
+std::string TooManyFilesText(std::size_t files) {
+    return "voltrix : un seul fichier à la fois (" + std::to_string(files) + " donnés)";
+}
+
+std::string NoDisplayText() {
+    return "VOLTRIX : aucun affichage n'a pu être ouvert (vérifiez DISPLAY ou WAYLAND_DISPLAY).";
+}
+
+QString OpenDialogTitle() {
+    return QString::fromUtf8("Charger un cube");
+}
+
+QString SaveDialogTitle() {
+    return QString::fromUtf8("Enregistrer le cube");
+}
+
+std::string StartupFailedText(const std::string& reason) {
+    return "VOLTRIX : démarrage impossible : " + reason + ".";
+}

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "model/Types.h"
+#include "storage/StorageError.h"
 
 #include <QString>
+
+#include <cstddef>
+#include <string>
 
 // The fixed texts of the game's message boxes; a carriage return starts a new line.
 
@@ -17,6 +21,12 @@ QString AboutText(const QString& title);
 // The congratulation for a won game at a difficulty, ending with the title.
 QString CongratulationText(int difficulty, const QString& title);
 
+// What went wrong with a file, as the game tells it: an input/output error as the run time
+// names it ("Fichier introuvable", ..., "Erreur E/S n"), a saved cube the game cannot show
+// ("Ce fichier n'est pas un cube VOLTRIX valide : ..."), or a start picture that failed its
+// check (the reason alone, for the line that stops start-up).
+QString StorageErrorText(const TStorageError& error);
+
 // The main window's accessible description: what it shows and how to play, mouse and keys.
 QString MainWindowDescription();
 
@@ -27,3 +37,17 @@ QString ColorName(TColor colour);
 // of the side's middle sticker), its row and column on that side, its colour, and whether it
 // is picked.
 QString StickerText(TColor side, int row, int column, TColor colour, bool picked);
+
+// The titles of the file dialogs.
+QString OpenDialogTitle();
+QString SaveDialogTitle();
+
+// Lines printed before any window opens, in UTF-8: the answers to --help and --version
+// (each ending with a new line), a refused command line, and a display that cannot open.
+std::string CommandLineHelpText();
+std::string CommandLineVersionText();
+std::string UnknownOptionText(const std::string& option);
+std::string TooManyFilesText(std::size_t files);
+std::string NoDisplayText();
+// Start-up stopped, and why (a StorageErrorText of the start picture).
+std::string StartupFailedText(const std::string& reason);

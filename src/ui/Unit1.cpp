@@ -46,8 +46,9 @@ constexpr int DesignClientHeight = 453;
 TForm1::TForm1(const QByteArray& picture)
     : TForm(DesignLeft, DesignTop, DesignClientWidth, DesignClientHeight,
             Qt::Window | Qt::FramelessWindowHint),
-      OpenDialog1(this, TFileDialog::Mode::Open, "VOLTRIX (*.vx3)", "vx3"),
-      SaveDialog1(this, TFileDialog::Mode::Save, "VOLTRIX (*.vx3)", "vx3"), m_pictureFile(picture),
+      OpenDialog1(this, TFileDialog::Mode::Open, OpenDialogTitle(), "VOLTRIX (*.vx3)", "vx3"),
+      SaveDialog1(this, TFileDialog::Mode::Save, SaveDialogTitle(), "VOLTRIX (*.vx3)", "vx3"),
+      m_pictureFile(picture),
       m_canvas(QSize(DesignClientWidth, DesignClientHeight), devicePixelRatioF()) {
     setObjectName("Form1");
     setAccessibleName("VOLTRIX");
@@ -94,13 +95,14 @@ void TForm1::FormCreate() {
 
 void TForm1::LoadTitle() {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(m_pictureFile.constData());
-    TitlePictureResult result =
-        ReadTitlePicture(bytes, static_cast<std::size_t>(m_pictureFile.size()));
-    if (result.Ok && m_picture.isNull())
-        result = TitlePictureResult{false, {}, "l'image de départ ne peut pas être décodée"};
-    if (!result.Ok)
-        throw StartupError(result.Error);
-    TitleText = result.Title;
+    std::string title;
+    TStorageError error =
+        ReadTitlePicture(bytes, static_cast<std::size_t>(m_pictureFile.size()), title);
+    if (!error && m_picture.isNull())
+        error = PictureFailure(PictureProblem::Undecodable);
+    if (error)
+        throw StartupError(StorageErrorText(error).toStdString());
+    TitleText = title;
 }
 
 void TForm1::BuildCube() {

@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "storage/SavedCube.h"
 #include "ui/FormGlobals.h"
+#include "ui/Messages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
@@ -21,10 +22,10 @@ void TForm1::SaveCube() {
     TSavedCube record{Cube, CubeBox, Difficulty};
     TSavedCubeBytes image{};
     WriteSavedCube(record, image);
-    const TIoError error = CubeFile.WriteRecord(
+    const TStorageError error = CubeFile.WriteRecord(
         QFile::encodeName(SaveDialog1.FileName()).toStdString(), image.data(), image.size());
     if (error)
-        ShowErrorBox(QString::fromStdString(error.Text));
+        ShowErrorBox(StorageErrorText(error));
 }
 
 bool TForm1::LoadCube() {
@@ -39,16 +40,10 @@ void TForm1::OpenAtStart(const QString& fileName) {
 
 bool TForm1::LoadCubeFile(const QString& fileName) {
     TSavedCubeBytes image{};
-    const TIoError error =
+    const TStorageError error =
         CubeFile.ReadRecord(QFile::encodeName(fileName).toStdString(), image.data(), image.size());
-    if (error) {
-        ShowErrorBox(QString::fromStdString(error.Text));
-        return false;
-    }
-    const std::string reason = ApplySavedCube(image);
-    if (!reason.empty()) {
-        ShowErrorBox(QString::fromUtf8("Ce fichier n'est pas un cube VOLTRIX valide : %1.")
-                         .arg(QString::fromStdString(reason)));
+    if (const TStorageError refused = error ? error : ApplySavedCube(image)) {
+        ShowErrorBox(StorageErrorText(refused));
         return false;
     }
     Form3->ShowDifficulty(Difficulty);

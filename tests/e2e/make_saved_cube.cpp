@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     ApplyMove(ResolveMove(53, 41));
     TSavedCubeBytes image{};
     WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
-    if (const TIoError error = TCubeFile().WriteRecord(argv[1], image.data(), image.size())) {
-        std::fprintf(stderr, "make_saved_cube: %s\n", error.Text.c_str());
+    if (const TStorageError error = TCubeFile().WriteRecord(argv[1], image.data(), image.size())) {
+        std::fprintf(stderr, "make_saved_cube: input/output error %d\n", error.Number);
         return 1;
     }
     return 0;

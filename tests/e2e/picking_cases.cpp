@@ -177,8 +177,8 @@ int main(int argc, char** argv) {
     const double scale = std::atof(argv[2]);
     const std::size_t wanted = argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 12;
     TSavedCubeBytes image{};
-    if (const TIoError error = TCubeFile().ReadRecord(argv[1], image.data(), image.size())) {
-        std::fprintf(stderr, "picking_cases: %s\n", error.Text.c_str());
+    if (const TStorageError error = TCubeFile().ReadRecord(argv[1], image.data(), image.size())) {
+        std::fprintf(stderr, "picking_cases: input/output error %d\n", error.Number);
         return 1;
     }
     TSavedCube saved;

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TCubeArray cubeBefore = Cube;
     const TCubie boxBefore = CubeBox;
     const Byte difficultyBefore = Difficulty;
-    if (!ApplySavedCube(TConstSavedCubeImage(data, SavedCubeSize)).empty()) {
+    if (ApplySavedCube(TConstSavedCubeImage(data, SavedCubeSize))) {
         if (!(Cube == cubeBefore) || !(CubeBox == boxBefore) || Difficulty != difficultyBefore)
             std::abort();
         return 0;

@@ -47,7 +47,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         QWidget owner;
-        TFileDialog dialog(&owner, TFileDialog::Mode(mode), "VOLTRIX (*.vx3)", "vx3");
+        TFileDialog dialog(&owner, TFileDialog::Mode(mode), "VOLTRIX", "VOLTRIX (*.vx3)", "vx3");
 
         bool typedIn = false;
         QTimer typist(&owner);

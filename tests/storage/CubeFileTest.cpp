@@ -44,7 +44,6 @@ struct ReadCase {
     const char* name;
     std::function<fs::path(const fs::path& folder)> make; // the path to read
     int number;
-    const char* text;
 };
 
 class ReadErrorTest : public CubeFileTest, public ::testing::WithParamInterface<ReadCase> {};
@@ -53,42 +52,40 @@ TEST_P(ReadErrorTest, ReportsTheRunTimeError) {
     const ReadCase& c = GetParam();
     const fs::path path = c.make(folder);
     std::vector<std::uint8_t> back(100, 0x42);
-    const TIoError error = file.ReadRecord(path, back.data(), back.size());
+    const TStorageError error = file.ReadRecord(path, back.data(), back.size());
     EXPECT_EQ(error.Number, c.number);
-    EXPECT_EQ(error.Text, c.text);
+    EXPECT_EQ(error.Fault, TStorageFault::Io);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadErrorTest,
-    ::testing::Values(ReadCase{"missing file", [](const fs::path& f) { return f / "none.vx3"; }, 2,
-                               "Fichier introuvable"},
+    ::testing::Values(ReadCase{"missing file", [](const fs::path& f) { return f / "none.vx3"; }, 2},
                       ReadCase{"missing folder",
-                               [](const fs::path& f) { return f / "no" / "x.vx3"; }, 3,
-                               "Nom de fichier incorrect"},
+                               [](const fs::path& f) { return f / "no" / "x.vx3"; }, 3},
                       ReadCase{"file as folder",
                                [](const fs::path& f) {
                                    std::ofstream(f / "plain");
                                    return f / "plain" / "x.vx3";
                                },
-                               3, "Nom de fichier incorrect"},
+                               3},
                       ReadCase{"folder as file",
                                [](const fs::path& f) {
                                    fs::create_directory(f / "dir.vx3");
                                    return f / "dir.vx3";
                                },
-                               5, "Accès au fichier refusé"},
+                               5},
                       ReadCase{"short file",
                                [](const fs::path& f) {
                                    std::ofstream(f / "short.vx3") << "only a few bytes";
                                    return f / "short.vx3";
                                },
-                               100, "Lecture au-delà de la fin de fichier"},
+                               100},
                       ReadCase{"empty file",
                                [](const fs::path& f) {
                                    std::ofstream(f / "empty.vx3");
                                    return f / "empty.vx3";
                                },
-                               100, "Lecture au-delà de la fin de fichier"}),
+                               100}),
     [](const auto& test) {
         std::string name = test.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -102,7 +99,6 @@ struct SaveFault {
     const char* name;
     std::function<void(FaultySystemCalls&)> plant;
     int number;
-    const char* text;
     bool renames = false; // only a replace renames
 };
 
@@ -120,9 +116,9 @@ TEST_P(SaveFaultTest, LeavesTheOldFileAsItWas) {
     fault.plant(calls);
     file.SetSystemCalls(calls);
 
-    const TIoError error = Save(path);
+    const TStorageError error = Save(path);
     EXPECT_EQ(error.Number, fault.number);
-    EXPECT_EQ(error.Text, fault.text);
+    EXPECT_EQ(error.Fault, TStorageFault::Io);
     EXPECT_EQ(Contents(path), old);
     EXPECT_EQ(FilesInFolder(), inPlace ? 2u : 1u) << "a temporary file is left";
     if (inPlace) {
@@ -131,30 +127,22 @@ TEST_P(SaveFaultTest, LeavesTheOldFileAsItWas) {
     }
 }
 
-const std::string EioText = "Erreur E/S " + std::to_string(EIO);
-
 // Each fault on both kinds of save, but a rename only where one is made.
 std::vector<std::tuple<SaveFault, bool>> SaveFaults() {
     const SaveFault faults[] = {
-        SaveFault{"read only file system", [](auto& c) { c.openError = EROFS; }, 5,
-                  "Accès au fichier refusé"},
-        SaveFault{"not permitted", [](auto& c) { c.openError = EPERM; }, 5,
-                  "Accès au fichier refusé"},
-        SaveFault{"name too long", [](auto& c) { c.openError = ENAMETOOLONG; }, 3,
-                  "Nom de fichier incorrect"},
+        SaveFault{"read only file system", [](auto& c) { c.openError = EROFS; }, 5},
+        SaveFault{"not permitted", [](auto& c) { c.openError = EPERM; }, 5},
+        SaveFault{"name too long", [](auto& c) { c.openError = ENAMETOOLONG; }, 3},
         SaveFault{"disk full at once", [](auto& c) { c.writeLimit = 0, c.writeError = ENOSPC; },
-                  101, "Disque plein"},
+                  101},
         SaveFault{"quota reached midway", [](auto& c) { c.writeLimit = 40, c.writeError = EDQUOT; },
-                  101, "Disque plein"},
-        SaveFault{"nothing more written", [](auto& c) { c.writeLimit = 50; }, 101, "Disque plein"},
-        SaveFault{"write error", [](auto& c) { c.writeLimit = 10, c.writeError = EIO; }, EIO,
-                  EioText.c_str()},
-        SaveFault{"flush error", [](auto& c) { c.syncError = EIO; }, EIO, EioText.c_str()},
-        SaveFault{"close error", [](auto& c) { c.closeError = EIO; }, EIO, EioText.c_str()},
-        SaveFault{"rename refused", [](auto& c) { c.renameError = EPERM; }, 5,
-                  "Accès au fichier refusé", true},
-        SaveFault{"rename error", [](auto& c) { c.renameError = EIO; }, EIO, EioText.c_str(),
-                  true}};
+                  101},
+        SaveFault{"nothing more written", [](auto& c) { c.writeLimit = 50; }, 101},
+        SaveFault{"write error", [](auto& c) { c.writeLimit = 10, c.writeError = EIO; }, EIO},
+        SaveFault{"flush error", [](auto& c) { c.syncError = EIO; }, EIO},
+        SaveFault{"close error", [](auto& c) { c.closeError = EIO; }, EIO},
+        SaveFault{"rename refused", [](auto& c) { c.renameError = EPERM; }, 5, true},
+        SaveFault{"rename error", [](auto& c) { c.renameError = EIO; }, EIO, true}};
     std::vector<std::tuple<SaveFault, bool>> cases;
     for (const SaveFault& fault : faults) {
         cases.emplace_back(fault, false);
@@ -185,7 +173,6 @@ struct LoadFault {
     const char* name;
     std::function<void(FaultySystemCalls&)> plant;
     int number;
-    const char* text;
 };
 
 class LoadFaultTest : public CubeFileTest, public ::testing::WithParamInterface<LoadFault> {};
@@ -196,24 +183,20 @@ TEST_P(LoadFaultTest, ReportsTheError) {
     GetParam().plant(calls);
     file.SetSystemCalls(calls);
     std::vector<std::uint8_t> back(100);
-    const TIoError error = file.ReadRecord(folder / "a.vx3", back.data(), back.size());
+    const TStorageError error = file.ReadRecord(folder / "a.vx3", back.data(), back.size());
     EXPECT_EQ(error.Number, GetParam().number);
-    EXPECT_EQ(error.Text, GetParam().text);
+    EXPECT_EQ(error.Fault, TStorageFault::Io);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LoadFaultTest,
-    ::testing::Values(
-        LoadFault{"refused", [](auto& c) { c.openError = EACCES; }, 5, "Accès au fichier refusé"},
-        LoadFault{"not permitted", [](auto& c) { c.openError = EPERM; }, 5,
-                  "Accès au fichier refusé"},
-        LoadFault{"name too long", [](auto& c) { c.openError = ENAMETOOLONG; }, 3,
-                  "Nom de fichier incorrect"},
-        LoadFault{"read error midway", [](auto& c) { c.readLimit = 10, c.readError = EIO; }, EIO,
-                  EioText.c_str()},
-        LoadFault{"cut short", [](auto& c) { c.readLimit = 99; }, 100,
-                  "Lecture au-delà de la fin de fichier"},
-        LoadFault{"close error", [](auto& c) { c.closeError = EIO; }, EIO, EioText.c_str()}),
+    ::testing::Values(LoadFault{"refused", [](auto& c) { c.openError = EACCES; }, 5},
+                      LoadFault{"not permitted", [](auto& c) { c.openError = EPERM; }, 5},
+                      LoadFault{"name too long", [](auto& c) { c.openError = ENAMETOOLONG; }, 3},
+                      LoadFault{"read error midway",
+                                [](auto& c) { c.readLimit = 10, c.readError = EIO; }, EIO},
+                      LoadFault{"cut short", [](auto& c) { c.readLimit = 99; }, 100},
+                      LoadFault{"close error", [](auto& c) { c.closeError = EIO; }, EIO}),
     [](const auto& test) {
         std::string name = test.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -224,46 +207,34 @@ TEST(IoErrorTest, ErrorsOfTheSystem) {
     const struct {
         int error;
         int number;
-        const char* text;
-    } cases[] = {{EROFS, 5, "Accès au fichier refusé"},
-                 {EPERM, 5, "Accès au fichier refusé"},
-                 {EACCES, 5, "Accès au fichier refusé"},
-                 {EDQUOT, 101, "Disque plein"},
-                 {ENOSPC, 101, "Disque plein"},
-                 {ENAMETOOLONG, 3, "Nom de fichier incorrect"},
-                 {ENOTDIR, 3, "Nom de fichier incorrect"},
-                 {ELOOP, 3, "Nom de fichier incorrect"}};
+    } cases[] = {{EROFS, 5},    {EPERM, 5},        {EACCES, 5},  {EDQUOT, 101},
+                 {ENOSPC, 101}, {ENAMETOOLONG, 3}, {ENOTDIR, 3}, {ELOOP, 3}};
     for (const auto& c : cases) {
-        const TIoError error = IoErrorFromErrno(c.error, "/tmp/x.vx3");
+        const TStorageError error = IoErrorFromErrno(c.error, "/tmp/x.vx3");
         EXPECT_EQ(error.Number, c.number) << c.error;
-        EXPECT_EQ(error.Text, c.text) << c.error;
+        EXPECT_EQ(error.Fault, TStorageFault::Io) << c.error;
     }
 }
 
 TEST_F(CubeFileTest, TargetsThatCannotBeReplaced) {
     fs::create_directory(folder / "dir.vx3");
-    TIoError error = file.WriteRecord(folder / "dir.vx3", record.data(), record.size());
+    TStorageError error = file.WriteRecord(folder / "dir.vx3", record.data(), record.size());
     EXPECT_EQ(error.Number, 5);
-    EXPECT_EQ(error.Text, "Accès au fichier refusé");
+    EXPECT_EQ(error.Fault, TStorageFault::Io);
     EXPECT_TRUE(fs::is_directory(folder / "dir.vx3"));
 
     error = file.WriteRecord(folder / "missing" / "x.vx3", record.data(), record.size());
     EXPECT_EQ(error.Number, 3);
-    EXPECT_EQ(error.Text, "Nom de fichier incorrect");
+    EXPECT_EQ(error.Fault, TStorageFault::Io);
 
     // /sys refuses new files whoever asks.
     error = file.WriteRecord("/sys/voltrix.vx3", record.data(), record.size());
-    EXPECT_EQ(error.Number, 5) << error.Text;
+    EXPECT_EQ(error.Number, 5);
 }
 
-TEST(IoErrorTest, TextsOfTheRunTime) {
-    EXPECT_EQ(MakeIoError(2).Text, "Fichier introuvable");
-    EXPECT_EQ(MakeIoError(3).Text, "Nom de fichier incorrect");
-    EXPECT_EQ(MakeIoError(5).Text, "Accès au fichier refusé");
-    EXPECT_EQ(MakeIoError(100).Text, "Lecture au-delà de la fin de fichier");
-    EXPECT_EQ(MakeIoError(101).Text, "Disque plein");
-    EXPECT_EQ(MakeIoError(28).Text, "Erreur E/S 28");
-    EXPECT_FALSE(MakeIoError(0));
+TEST(IoErrorTest, NoErrorNumberIsNoFailure) {
+    EXPECT_FALSE(IoFailure(0));
+    EXPECT_EQ(IoFailure(28), (TStorageError{TStorageFault::Io, 28}));
 }
 
 } // namespace

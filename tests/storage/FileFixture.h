@@ -46,7 +46,7 @@ protected:
         return static_cast<std::size_t>(
             std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
-    TIoError Save(const fs::path& path) const {
+    TStorageError Save(const fs::path& path) const {
         return file.WriteRecord(path, record.data(), record.size());
     }
 

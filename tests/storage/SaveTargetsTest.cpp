@@ -69,11 +69,11 @@ TEST_F(SaveTargetsTest, LoadingAPipeOrADeviceNeverWaits) {
             ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
     });
     std::vector<std::uint8_t> back(100, 0x42);
-    const TIoError error = file.ReadRecord(pipe, back.data(), back.size());
+    const TStorageError error = file.ReadRecord(pipe, back.data(), back.size());
     done = true;
     rescuer.join();
     EXPECT_EQ(error.Number, 5);
-    EXPECT_EQ(error.Text, "Accès au fichier refusé");
+    EXPECT_EQ(error.Fault, TStorageFault::Io);
 
     MakeSocket(folder / "socket.vx3");
     EXPECT_EQ(file.ReadRecord(folder / "socket.vx3", back.data(), back.size()).Number, 5);
@@ -120,9 +120,9 @@ TEST_F(SaveTargetsTest, RefusesTargetsThatAreNotFiles) {
     else
         std::printf("not root: no device node made\n");
     for (const auto& [path, type] : targets) {
-        const TIoError error = Save(path);
+        const TStorageError error = Save(path);
         EXPECT_EQ(error.Number, 5) << path;
-        EXPECT_EQ(error.Text, "Accès au fichier refusé") << path;
+        EXPECT_EQ(error.Fault, TStorageFault::Io) << path;
         EXPECT_EQ(TypeOf(path), type) << path;
     }
     EXPECT_EQ(FilesInFolder(), targets.size()) << "a temporary file is left";
@@ -130,13 +130,13 @@ TEST_F(SaveTargetsTest, RefusesTargetsThatAreNotFiles) {
 
 TEST_F(SaveTargetsTest, NamesUpToTheLongestLegalOne) {
     const fs::path longest = folder / (std::string(251, 'n') + ".vx3");
-    ASSERT_FALSE(Save(longest)) << Save(longest).Text;
+    ASSERT_FALSE(Save(longest)) << Save(longest).Number;
     EXPECT_EQ(Contents(longest), record);
     std::vector<std::uint8_t> back(100);
     EXPECT_FALSE(file.ReadRecord(longest, back.data(), back.size()));
-    const TIoError error = Save(folder / (std::string(252, 'n') + ".vx3"));
+    const TStorageError error = Save(folder / (std::string(252, 'n') + ".vx3"));
     EXPECT_EQ(error.Number, 3);
-    EXPECT_EQ(error.Text, "Nom de fichier incorrect");
+    EXPECT_EQ(error.Fault, TStorageFault::Io);
 }
 
 TEST_F(SaveTargetsTest, AFileWithOtherNamesStaysOneFile) {

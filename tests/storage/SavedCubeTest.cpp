@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,34 +57,34 @@ TEST_F(SavedCubeTest, ReadingGivesBackTheRecordAndTheSameBytes) {
     TSavedCubeBytes again{};
     WriteSavedCube(back, again);
     EXPECT_EQ(again, image);
-    EXPECT_EQ(CheckSavedCube(back), "");
+    EXPECT_FALSE(CheckSavedCube(back));
 }
 
 // A record the game never builds is refused, whatever part of it is wrong.
 TEST_F(SavedCubeTest, OddValuesAreRefused) {
     const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
     const Extended inf = std::numeric_limits<Extended>::infinity();
-    const std::vector<std::function<void(TSavedCube&)>> faults = {
-        [](TSavedCube& r) { r.Cube[1][1][1].FaceIds[1] = 0; },
-        [](TSavedCube& r) { r.Cube[3][3][3].FaceIds[6] = 7; },
-        [](TSavedCube& r) { r.CubeBox.FaceIds[2] = 9; },
-        [](TSavedCube& r) { r.Cube[2][1][2].Outer[3] = 2; },
-        [](TSavedCube& r) { r.Cube[1][2][1].Facelet[6] = 60; },
-        [=](TSavedCube& r) { r.Cube[2][2][2].Angles[1] = nan; },
-        [=](TSavedCube& r) { r.CubeBox.Angles[3] = -inf; },
-        [=](TSavedCube& r) { r.Cube[1][1][3].Vertices[5].Y = inf; },
-        [=](TSavedCube& r) { r.CubeBox.Vertices[8].Z = nan; },
-        [](TSavedCube& r) { r.Cube[3][1][1].Vertices[2].X = 2e6L; },
+    const std::vector<std::pair<std::function<void(TSavedCube&)>, int>> faults = {
+        {[](TSavedCube& r) { r.Cube[1][1][1].FaceIds[1] = 0; }, RecordProblem::FaceNumber},
+        {[](TSavedCube& r) { r.Cube[3][3][3].FaceIds[6] = 7; }, RecordProblem::FaceNumber},
+        {[](TSavedCube& r) { r.CubeBox.FaceIds[2] = 9; }, RecordProblem::FaceNumber},
+        {[](TSavedCube& r) { r.Cube[2][1][2].Outer[3] = 2; }, RecordProblem::FaceKind},
+        {[](TSavedCube& r) { r.Cube[1][2][1].Facelet[6] = 60; }, RecordProblem::StickerNumber},
+        {[=](TSavedCube& r) { r.Cube[2][2][2].Angles[1] = nan; }, RecordProblem::Angle},
+        {[=](TSavedCube& r) { r.CubeBox.Angles[3] = -inf; }, RecordProblem::Angle},
+        {[=](TSavedCube& r) { r.Cube[1][1][3].Vertices[5].Y = inf; }, RecordProblem::Corner},
+        {[=](TSavedCube& r) { r.CubeBox.Vertices[8].Z = nan; }, RecordProblem::Corner},
+        {[](TSavedCube& r) { r.Cube[3][1][1].Vertices[2].X = 2e6L; }, RecordProblem::Corner},
     };
     for (std::size_t i = 0; i < faults.size(); ++i) {
         TSavedCube bad = record;
-        faults[i](bad);
-        EXPECT_NE(CheckSavedCube(bad), "") << "fault " << i;
+        faults[i].first(bad);
+        EXPECT_EQ(CheckSavedCube(bad), RecordFailure(faults[i].second)) << "fault " << i;
     }
     record.Cube[1][1][1].Vertices[1].X = -1e6L;
     record.Difficulty = 255;
     record.Cube[1][1][1].FaceRects[1] = TRect{-2147483647 - 1, 0, 2147483647, 5};
-    EXPECT_EQ(CheckSavedCube(record), "") << "limits and rectangles are fine";
+    EXPECT_FALSE(CheckSavedCube(record)) << "limits and rectangles are fine";
 }
 
 } // namespace

@@ -14,8 +14,15 @@ std::vector<std::uint8_t> ReadFile(const char* path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TitlePictureResult Read(const std::vector<std::uint8_t>& file) {
-    return ReadTitlePicture(file.data(), file.size());
+struct Reading {
+    TStorageError error;
+    std::string title;
+};
+
+Reading Read(const std::vector<std::uint8_t>& file) {
+    Reading r;
+    r.error = ReadTitlePicture(file.data(), file.size(), r.title);
+    return r;
 }
 
 class StartPictureTest : public ::testing::Test {
@@ -24,11 +31,11 @@ protected:
 };
 
 TEST_F(StartPictureTest, HoldsTheTitle) {
-    const TitlePictureResult result = Read(picture);
-    ASSERT_TRUE(result.Ok) << result.Error;
-    EXPECT_EQ(result.Title, "VOLTRIX : le cube qui  flotte sur le bureau - tournez ses tranches, "
+    const Reading result = Read(picture);
+    ASSERT_FALSE(result.error) << result.error.Number;
+    EXPECT_EQ(result.title, "VOLTRIX : le cube qui  flotte sur le bureau - tournez ses tranches, "
                             "unifiez ses faces !   ");
-    EXPECT_GE(result.Title.size(), 87u);
+    EXPECT_GE(result.title.size(), 87u);
 }
 
 // Any changed byte, in the header, the pixels, the title or the trailer, is refused.
@@ -44,9 +51,10 @@ TEST_F(StartPictureTest, RefusesAnyChangedByte) {
     for (std::size_t at : offsets) {
         std::vector<std::uint8_t> changed = picture;
         changed[at] ^= 0x01;
-        const TitlePictureResult result = Read(changed);
-        EXPECT_FALSE(result.Ok) << "byte " << at << " changed, yet accepted";
-        EXPECT_FALSE(result.Error.empty());
+        const Reading result = Read(changed);
+        EXPECT_EQ(result.error.Fault, TStorageFault::BadPicture)
+            << "byte " << at << " changed, yet accepted";
+        EXPECT_TRUE(result.title.empty()); // left as it was
     }
 }
 
@@ -54,24 +62,23 @@ TEST_F(StartPictureTest, RefusesATruncatedOrEmptyFile) {
     for (std::size_t size :
          {std::size_t{0}, std::size_t{53}, std::size_t{58806}, picture.size() - 1}) {
         std::vector<std::uint8_t> cut(picture.begin(), picture.begin() + size);
-        EXPECT_FALSE(Read(cut).Ok) << size;
+        EXPECT_EQ(Read(cut).error.Fault, TStorageFault::BadPicture) << size;
     }
 }
 
 TEST(TitlePictureTest, WriterAndReaderAgree) {
     const std::vector<std::uint8_t> pixels(StartPicturePixelBytes, 0x42);
     const std::string title = "Un titre accentué : é à ç ô";
-    const TitlePictureResult result = Read(WriteTitlePicture(pixels, title));
-    ASSERT_TRUE(result.Ok) << result.Error;
-    EXPECT_EQ(result.Title, title);
+    const Reading result = Read(WriteTitlePicture(pixels, title));
+    ASSERT_FALSE(result.error) << result.error.Number;
+    EXPECT_EQ(result.title, title);
 }
 
 TEST(TitlePictureTest, RefusesATitleThatIsNotText) {
     const std::vector<std::uint8_t> pixels(StartPicturePixelBytes, 0);
     for (const std::string& bad : {std::string("\xC3"), std::string("ab\xFF"), std::string("a\nb"),
                                    std::string("\xC0\x80"), std::string()}) {
-        const TitlePictureResult result = Read(WriteTitlePicture(pixels, bad));
-        EXPECT_FALSE(result.Ok);
+        EXPECT_EQ(Read(WriteTitlePicture(pixels, bad)).error.Fault, TStorageFault::BadPicture);
     }
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/CommandLine.h"
 
+#include "ui/Messages.h"
+
 #include <QtTest>
 
 using Action = TCommandLine::Action;
@@ -54,10 +56,10 @@ private slots:
     }
 
     void texts() {
-        QVERIFY(
-            QString::fromStdString(HelpText()).startsWith("Utilisation : voltrix [FICHIER.vx3]"));
+        QVERIFY(QString::fromStdString(CommandLineHelpText())
+                    .startsWith("Utilisation : voltrix [FICHIER.vx3]"));
         QVERIFY(QRegularExpression("^VOLTRIX [0-9]+\\.[0-9]+\\.[0-9]+\n$")
-                    .match(QString::fromStdString(VersionText()))
+                    .match(QString::fromStdString(CommandLineVersionText()))
                     .hasMatch());
     }
 };

@@ -126,6 +126,43 @@ private slots:
         QFETCH(QString, name);
         QCOMPARE(ColorName(colour), name);
     }
+
+    // Every text of a file's failure, as the player reads it.
+    void storageErrorTexts_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        const int io = int(TStorageFault::Io), record = int(TStorageFault::BadRecord),
+                  picture = int(TStorageFault::BadPicture);
+        QTest::newRow("file not found") << io << 2 << "Fichier introuvable";
+        QTest::newRow("path not found") << io << 3 << "Nom de fichier incorrect";
+        QTest::newRow("access denied") << io << 5 << QString::fromUtf8("Accès au fichier refusé");
+        QTest::newRow("read beyond end")
+            << io << 100 << QString::fromUtf8("Lecture au-delà de la fin de fichier");
+        QTest::newRow("disk full") << io << 101 << "Disque plein";
+        QTest::newRow("another") << io << 28 << "Erreur E/S 28";
+        QTest::newRow("a corner")
+            << record << RecordProblem::Corner
+            << "Ce fichier n'est pas un cube VOLTRIX valide : un coin de cube n'est pas un nombre "
+               "utilisable.";
+        QTest::newRow("a sticker number")
+            << record << RecordProblem::StickerNumber
+            << QString::fromUtf8("Ce fichier n'est pas un cube VOLTRIX valide : un numéro de "
+                                 "vignette dépasse 54.");
+        QTest::newRow("a changed picture")
+            << picture << PictureProblem::Checksum
+            << QString::fromUtf8("la somme de contrôle de l'image de départ ne correspond pas : "
+                                 "l'image ou son titre a été modifié");
+        QTest::newRow("an undecodable picture")
+            << picture << PictureProblem::Undecodable
+            << QString::fromUtf8("l'image de départ ne peut pas être décodée");
+    }
+    void storageErrorTexts() {
+        QFETCH(int, fault);
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        QCOMPARE(StorageErrorText(TStorageError{TStorageFault(fault), number}), text);
+    }
 };
 
 QTEST_MAIN(MessagesTest)

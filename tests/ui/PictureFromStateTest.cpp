@@ -63,7 +63,7 @@ QImage FreshFrame() {
     TSavedCubeBytes image{};
     WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
     StartFreshCube();
-    if (!ApplySavedCube(image).empty())
+    if (ApplySavedCube(image))
         qFatal("the record of a state in play was refused");
     Form1->ProjectCubeBox();
     QtCanvas canvas(Form1->Frame().deviceIndependentSize().toSize(), 1);
