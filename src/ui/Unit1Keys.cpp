@@ -5,11 +5,12 @@
 #include "ui/Unit1.h"
 
 #include "model/GameState.h"
+#include "platform/Application.h"
 #include "platform/MenuItems.h"
 #include "render/ViewRotation.h"
 #include "ui/Messages.h"
 
-#include <QApplication>
+#include <QPoint>
 
 namespace {
 
@@ -37,6 +38,21 @@ std::optional<TArrow> ArrowOf(int key) {
     default:
         return std::nullopt;
     }
+}
+
+// The arrow's way on screen, step pixels long.
+QPoint ArrowStep(TArrow arrow, int step) {
+    switch (arrow) {
+    case TArrow::Left:
+        return {-step, 0};
+    case TArrow::Right:
+        return {step, 0};
+    case TArrow::Up:
+        return {0, -step};
+    case TArrow::Down:
+        return {0, step};
+    }
+    return {};
 }
 
 // Row and column of a sticker on its side, from its cubie's indexes across the side.
@@ -73,20 +89,15 @@ bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
     const bool fine = modifiers.testFlag(Qt::ShiftModifier);
 
     if (arrow && Checked(pivoterall1)) {
-        // As a drag of that many pixels would.
-        const int step = fine ? FineViewStep : ViewStep;
-        const int dx = *arrow == TArrow::Left ? -step : *arrow == TArrow::Right ? step : 0;
-        const int dy = *arrow == TArrow::Up ? -step : *arrow == TArrow::Down ? step : 0;
-        RotateViewX(static_cast<std::int8_t>(dy));
-        RotateViewY(static_cast<std::int8_t>(-dx));
+        // As a drag that far would: down turns about x, right about y the other way.
+        const QPoint drag = ArrowStep(*arrow, fine ? FineViewStep : ViewStep);
+        RotateViewX(static_cast<std::int8_t>(drag.y()));
+        RotateViewY(static_cast<std::int8_t>(-drag.x()));
         PaintCube();
         return true;
     }
     if (arrow && Checked(deplacercub1)) {
-        const int step = fine ? FineWindowStep : WindowStep;
-        const int dx = *arrow == TArrow::Left ? -step : *arrow == TArrow::Right ? step : 0;
-        const int dy = *arrow == TArrow::Up ? -step : *arrow == TArrow::Down ? step : 0;
-        move(pos() + QPoint(dx, dy));
+        move(pos() + ArrowStep(*arrow, fine ? FineWindowStep : WindowStep));
         return true;
     }
 
@@ -129,6 +140,8 @@ bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
             const TPoint to = at->At;
             FormMouseDown(Qt::LeftButton, modifiers, from->At.X, from->At.Y);
             FormMouseUp(Qt::LeftButton, modifiers, to.X, to.Y);
+            if (Application && Application->Terminated())
+                return true; // the won game's start dialog ended the program
         }
     }
     PaintCube();
