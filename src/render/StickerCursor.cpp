@@ -18,23 +18,32 @@ constexpr TColor White = 0xFEFEFE; // pure white is the window's see-through col
 constexpr int RingGap = 1;
 constexpr int RingCount = 3;
 constexpr int PickHalf = 3;
+// The most points along a side of a rectangle looked at for one that picks.
+constexpr long GridPoints = 32;
 
 bool Same(const TFaceletRef& a, const TFaceletRef& b) {
     return a.Z == b.Z && a.Y == b.Y && a.X == b.X && a.Face == b.Face;
 }
 
-// A point of the rectangle that picks the sticker, the nearest to its middle.
-std::optional<TPoint> PickingPoint(const TFaceletRef& sticker, const TRect& r) {
-    const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
-    if (Same(HitTest(cx, cy), sticker))
-        return TPoint{cx, cy};
+// A point of the rectangle inside the window that picks the sticker. A loaded cube may hold
+// rectangles far larger than the window: only its part of them is looked at, and on a grid.
+std::optional<TPoint> PickingPoint(const TFaceletRef& sticker, const TRect& r, int width,
+                                   int height) {
+    const long left = std::max<long>(r.Left, 0), top = std::max<long>(r.Top, 0);
+    const long right = std::min<long>(r.Right, width), bottom = std::min<long>(r.Bottom, height);
+    if (left >= right || top >= bottom)
+        return std::nullopt;
+    const long cx = (left + right) / 2, cy = (top + bottom) / 2;
+    if (Same(HitTest(int(cx), int(cy)), sticker))
+        return TPoint{int(cx), int(cy)};
+    const long step = std::max<long>(1, std::max(right - left, bottom - top) / GridPoints);
     std::optional<TPoint> best;
     long bestDistance = 0;
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x) {
-            const long d = long(x - cx) * (x - cx) + long(y - cy) * (y - cy);
-            if ((!best || d < bestDistance) && Same(HitTest(x, y), sticker)) {
-                best = TPoint{x, y};
+    for (long y = top; y < bottom; y += step)
+        for (long x = left; x < right; x += step) {
+            const long d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+            if ((!best || d < bestDistance) && Same(HitTest(int(x), int(y)), sticker)) {
+                best = TPoint{int(x), int(y)};
                 bestDistance = d;
             }
         }
@@ -59,14 +68,14 @@ void RestoreColors(TCanvas& canvas) {
 
 } // namespace
 
-void PickableStickers(std::vector<TStickerSpot>& spots) {
+void PickableStickers(std::vector<TStickerSpot>& spots, int width, int height) {
     spots.clear();
     ForEachFace(Cube, [&](const TCubie& c, const TFaceletRef& sticker) {
         const TRect& r = c.FaceRects[sticker.Face];
         if (!c.Outer[sticker.Face] || !FaceNumberVisible(c.FaceIds[sticker.Face]) ||
             r.Left >= r.Right || r.Top >= r.Bottom)
             return;
-        if (const std::optional<TPoint> at = PickingPoint(sticker, r))
+        if (const std::optional<TPoint> at = PickingPoint(sticker, r, width, height))
             spots.push_back({sticker, *at, r});
     });
 }

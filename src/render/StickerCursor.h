@@ -20,8 +20,9 @@ struct TStickerSpot {
 enum class TArrow { Left, Right, Up, Down };
 
 // Every sticker of a side facing the viewer that some point of its hit rectangle of the last
-// paint picks, in scan order; the point is the nearest such to the rectangle's middle.
-void PickableStickers(std::vector<TStickerSpot>& spots);
+// paint picks inside the window (width x height), in scan order; the point is the middle of
+// the rectangle if it picks, else the nearest such on a grid of at most 33 x 33 points.
+void PickableStickers(std::vector<TStickerSpot>& spots, int width, int height);
 
 // The spot of a sticker among them, if it is one.
 std::optional<TStickerSpot> SpotOf(const std::vector<TStickerSpot>& spots,

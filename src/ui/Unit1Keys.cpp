@@ -114,7 +114,7 @@ bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
 
-    PickableStickers(m_spots);
+    PickableStickers(m_spots, width(), height());
     std::optional<TStickerSpot> at = SpotOf(m_spots, m_keyCursor);
     if (!m_keyCursorShown || !at) {
         // Shown again where it was, or first near the middle of the picture.
@@ -152,7 +152,7 @@ bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
 void TForm1::PaintKeyMarks() {
     if (!m_keyCursorShown && m_keyPick.Z == 0)
         return;
-    PickableStickers(m_spots);
+    PickableStickers(m_spots, width(), height());
     if (m_keyPick.Z != 0)
         if (const std::optional<TStickerSpot> pick = SpotOf(m_spots, m_keyPick))
             PaintStickerPick(m_canvas, *pick);

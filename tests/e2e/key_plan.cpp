@@ -83,7 +83,7 @@ int main() {
     RecordingCanvas canvas;
     PaintCube(canvas, 482, 453);
     std::vector<TStickerSpot> spots;
-    PickableStickers(spots);
+    PickableStickers(spots, 482, 453);
 
     // The cursor first shows on the sticker nearest the middle of the painted cube.
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;

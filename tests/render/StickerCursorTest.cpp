@@ -25,7 +25,7 @@ std::vector<TStickerSpot> SpotsOfView(int turnedDegrees) {
     RecordingCanvas canvas;
     PaintCube(canvas, 482, 453);
     std::vector<TStickerSpot> spots;
-    PickableStickers(spots);
+    PickableStickers(spots, 482, 453);
     return spots;
 }
 
@@ -84,6 +84,20 @@ TEST(StickerCursorTest, OnlyStickersOfSidesFacingTheViewerCanBeReached) {
     const std::vector<TStickerSpot> turned = SpotsOfView(90);
     for (int hidden : {2, 22, 34, 47}) // on the sides turned away
         EXPECT_EQ(Next(turned, hidden, TArrow::Left), -1);
+}
+
+// A loaded cube may be drawn far larger than the window: only the window's pixels are looked
+// at, and the search for a point that picks stays short.
+TEST(StickerCursorTest, HugeRectanglesAreLookedAtInsideTheWindowOnly) {
+    SpotsOfView(0);
+    Cube[1][1][1].FaceRects[3] = TRect{-2000000000, -2000000000, 2000000000, 2000000000};
+    std::vector<TStickerSpot> spots;
+    PickableStickers(spots, 482, 453);
+    ASSERT_FALSE(spots.empty());
+    for (const TStickerSpot& s : spots) {
+        EXPECT_TRUE(0 <= s.At.X && s.At.X < 482 && 0 <= s.At.Y && s.At.Y < 453);
+        EXPECT_EQ(HitTest(s.At.X, s.At.Y), s.Sticker);
+    }
 }
 
 // The marks cover only their bounds and leave the canvas as painting leaves it.

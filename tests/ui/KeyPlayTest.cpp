@@ -26,7 +26,7 @@ TSavedCubeBytes SavedBytes() {
 
 std::optional<TStickerSpot> SpotOfNumber(int number) {
     std::vector<TStickerSpot> spots;
-    PickableStickers(spots);
+    PickableStickers(spots, Form1->width(), Form1->height());
     for (const TStickerSpot& s : spots)
         if (s.Sticker.Facelet == number)
             return s;
