@@ -1,27 +1,40 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
-// The floor the game is measured against: a minimal frameless translucent Qt window of the
-// same size and place, painting a few dozen polygons and idling with a 100 ms timer. With
-// --animate it redraws on every tick, as the game does while turning automatically.
+// The floor the game is measured against: what any program must do to show this cube, with
+// none of the game around it. A frameless translucent Qt window of the same size and place,
+// painting the same polygons on the same canvas, cut by the same mask (set when it changes)
+// and idling with a 100 ms timer. With --animate each tick turns the view as the game's
+// automatic rotation does.
+#include "platform/QtCanvas.h"
+#include "platform/WindowMask.h"
+#include "render/Painting.h"
+#include "render/StartUp.h"
+#include "render/ViewRotation.h"
+
 #include <QApplication>
 #include <QPainter>
-#include <QPolygon>
 #include <QTimer>
 #include <QWidget>
 
-#include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 class FloorWindow : public QWidget {
 public:
-    explicit FloorWindow(bool animate) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    explicit FloorWindow(bool animate)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+          m_canvas(QSize(482, 453), devicePixelRatioF()) {
         setAttribute(Qt::WA_TranslucentBackground);
         setGeometry(348, 129, 482, 453);
+        StartFreshCube();
+        Frame();
         connect(&m_timer, &QTimer::timeout, this, [this, animate] {
             if (animate) {
-                m_angle += 1;
+                RotateViewX(1);
+                RotateViewY(1);
+                Frame();
                 repaint();
             }
         });
@@ -32,24 +45,23 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(rect(), Qt::transparent);
-        p.setPen(Qt::black);
-        const QColor colours[3] = {QColor(255, 251, 240), QColor(255, 0, 0), QColor(255, 0, 255)};
-        for (int i = 0; i < 81; ++i) {
-            const double a = (m_angle + i * 4.4) * 3.14159265 / 180;
-            const int cx = 150 + static_cast<int>(60 * std::cos(a)) + (i % 9) * 6;
-            const int cy = 150 + static_cast<int>(60 * std::sin(a)) + (i / 9) * 6;
-            QPolygon face;
-            face << QPoint(cx, cy) << QPoint(cx + 20, cy + 10) << QPoint(cx + 20, cy + 30)
-                 << QPoint(cx, cy + 20) << QPoint(cx, cy);
-            p.setBrush(colours[i % 3]);
-            p.drawPolygon(face);
-        }
+        p.drawImage(QPointF(0, 0), m_canvas.Image());
     }
 
 private:
+    void Frame() {
+        PaintCube(m_canvas, width(), height());
+        const QRegion region = OpaqueRegion(m_canvas.Image(), m_canvas.PaintedBounds(), m_runs);
+        if (region != m_mask) {
+            m_mask = region;
+            setMask(m_mask);
+        }
+    }
+
     QTimer m_timer;
-    double m_angle = 0;
+    QtCanvas m_canvas;
+    QRegion m_mask;
+    std::vector<QRect> m_runs;
 };
 
 } // namespace
