@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     TApplication application;
     Application = &application;
     try {
-        CreateForms();
+        // A file to open may bring an error box, which must come before the cube.
+        CreateForms(command.File.empty());
     } catch (const StartupError& e) {
         std::fprintf(stderr, "%s\n", StartupFailedText(e.what()).c_str());
         return 1;

@@ -89,6 +89,14 @@ TStorageError ReadTitlePicture(const std::uint8_t* data, std::size_t size, std::
     return {};
 }
 
+const std::uint8_t* StartPicturePixels(const std::uint8_t* data, std::size_t size) {
+    std::uint8_t expected[HeaderSize] = {};
+    WriteHeader(expected);
+    if (size < BitmapSize || std::memcmp(data, expected, HeaderSize) != 0)
+        return nullptr;
+    return data + HeaderSize;
+}
+
 std::vector<std::uint8_t> WriteTitlePicture(const std::vector<std::uint8_t>& bgrBottomUp,
                                             const std::string& title) {
     if (bgrBottomUp.size() != StartPicturePixelBytes)

@@ -23,6 +23,10 @@ inline constexpr std::size_t StartPicturePixelBytes =
 // PictureProblem) the title is left as it was.
 TStorageError ReadTitlePicture(const std::uint8_t* data, std::size_t size, std::string& title);
 
+// The picture's rows of blue-green-red pixels, bottom row first, when the file starts with
+// the start picture's own header; null otherwise. The title is not checked.
+const std::uint8_t* StartPicturePixels(const std::uint8_t* data, std::size_t size);
+
 // Builds the file from rows of blue-green-red pixels, bottom row first.
 std::vector<std::uint8_t> WriteTitlePicture(const std::vector<std::uint8_t>& bgrBottomUp,
                                             const std::string& title);

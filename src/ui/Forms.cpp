@@ -8,8 +8,10 @@
 
 #include <QApplication>
 
-void CreateForms() {
+void CreateForms(bool showMainFirst) {
     Form1 = new TForm1();
+    if (showMainFirst)
+        Form1->show();
     Form2 = new TForm2();
     Form3 = new TForm3();
 }

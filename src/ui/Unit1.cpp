@@ -41,6 +41,19 @@ constexpr int DesignTop = 129;
 constexpr int DesignClientWidth = 482;
 constexpr int DesignClientHeight = 453;
 
+// The start picture read straight from its rows, which the title's check has vouched for: an
+// image reader would first look through Qt's image plug-ins. Null when the file is not one.
+QImage StartPictureImage(const QByteArray& file) {
+    const std::uint8_t* rows =
+        StartPicturePixels(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                           static_cast<std::size_t>(file.size()));
+    if (!rows)
+        return {};
+    const QImage bottomUp(rows, StartPictureWidth, StartPictureHeight, StartPictureWidth * 3,
+                          QImage::Format_BGR888);
+    return bottomUp.mirrored().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 TForm1::TForm1(const QByteArray& picture)
@@ -58,7 +71,7 @@ TForm1::TForm1(const QByteArray& picture)
     m_platformHasMasks = QGuiApplication::platformName() != QLatin1String("offscreen");
     setAutoFillBackground(false);
 
-    m_picture = QImage::fromData(m_pictureFile, "BMP");
+    m_picture = StartPictureImage(m_pictureFile);
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setAccessibleName(QString::fromUtf8("Image de départ"));

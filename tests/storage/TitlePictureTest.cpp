@@ -66,6 +66,15 @@ TEST_F(StartPictureTest, RefusesATruncatedOrEmptyFile) {
     }
 }
 
+TEST_F(StartPictureTest, PixelsFollowTheHeaderOfAStartPictureOnly) {
+    EXPECT_EQ(StartPicturePixels(picture.data(), picture.size()), picture.data() + 54);
+    EXPECT_EQ(StartPicturePixels(picture.data(), 58806), picture.data() + 54);
+    EXPECT_EQ(StartPicturePixels(picture.data(), 58805), nullptr); // rows cut short
+    std::vector<std::uint8_t> wider = picture;
+    wider[18] = 129;
+    EXPECT_EQ(StartPicturePixels(wider.data(), wider.size()), nullptr);
+}
+
 TEST(TitlePictureTest, WriterAndReaderAgree) {
     const std::vector<std::uint8_t> pixels(StartPicturePixelBytes, 0x42);
     const std::string title = "Un titre accentué : é à ç ô";

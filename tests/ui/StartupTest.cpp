@@ -47,6 +47,9 @@ private slots:
         QVERIFY(!Form1->Image1->isVisible());
         QCOMPARE(Form1->Image1->geometry(), QRect(128, 96, 129, 153));
         QCOMPARE(Form1->Picture().size(), QSize(128, 153));
+        // Read from its rows, it is what Qt's own bitmap reader makes of the file.
+        const QImage decoded = QImage::fromData(TForm1::EmbeddedPicture(), "BMP");
+        QCOMPARE(Form1->Picture().convertToFormat(decoded.format()), decoded);
     }
 
     void firstActivationOpensTheStartDialogModallyOnce() {
