@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
 // One full paint of the cube, its floor (QPainter drawing the same polygons straight into the
-// same image) and one present of the frame to the window with its mask.
+// same image), the mask's scan, and one present of the frame to the window with its mask.
 #include "AllocationCounter.h"
 
+#include "model/CubeWalk.h"
 #include "model/GameState.h"
 #include "platform/Application.h"
 #include "platform/QtCanvas.h"
@@ -14,12 +15,19 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPolygon>
+#include <qguiapplication_platform.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <vector>
+
+#ifdef VOLTRIX_BENCH_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -104,6 +112,19 @@ void BM_MaskRegion(benchmark::State& state) {
 }
 BENCHMARK(BM_MaskRegion);
 
+// On X11, one round trip: the server has then handled the frame and its shape.
+void WaitForServer() {
+#ifdef VOLTRIX_BENCH_XCB
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection()) {
+        xcb_connection_t* c = x11->connection();
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+#endif
+}
+
+// The frame from the canvas to the screen with its mask, on the X server of DISPLAY when
+// there is one (as bench/perf_table.sh runs it), else on the offscreen platform.
 void BM_Present(benchmark::State& state) {
     ResetGameState();
     TApplication application;
@@ -118,16 +139,16 @@ void BM_Present(benchmark::State& state) {
     bool tilt = false;
     for (auto _ : state) {
         state.PauseTiming();
-        CubeBox.Angles[1] = Cube[1][1][1].Angles[1] = tilt ? 46 : 45;
-        for (int z = 1; z <= 3; ++z)
-            for (int y = 1; y <= 3; ++y)
-                for (int x = 1; x <= 3; ++x)
-                    Cube[z][y][x].Angles[1] = tilt ? 46 : 45;
+        CubeBox.Angles[1] = tilt ? 46 : 45;
+        ForEachCubie(Cube,
+                     [&](TCubie& cubie, int, int, int) { cubie.Angles[1] = CubeBox.Angles[1]; });
         tilt = !tilt;
         PaintCube(Form1->Canvas(), 482, 453);
         state.ResumeTiming();
         Form1->Present();
+        WaitForServer();
     }
+    state.SetLabel(QGuiApplication::platformName().toStdString());
     ReportAllocations(state, before);
     DestroyForms();
     Application = nullptr;
@@ -138,7 +159,7 @@ BENCHMARK(BM_Present);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

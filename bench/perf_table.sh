@@ -2,120 +2,157 @@
 # SPDX-FileCopyrightText: 2026 VOLTRIX developers
 # SPDX-License-Identifier: MIT
 # The performance table: the real game beside the floor program (the same polygons on the
-# same canvas, the same mask), in interleaved rounds on one Xvfb display, with the minimum,
-# median and maximum of RUNS rounds (3 unless set) and the ratio of the medians; the CPU of
-# the program and of the X server from /proc/PID/schedstat (nanoseconds on a CPU); then the
-# benchmarks. Not a test. Usage: bench/perf_table.sh [BUILD_DIR]   (prints Markdown)
+# same canvas, the same mask, the same dialogs and timer), in interleaved rounds on one Xvfb
+# display under openbox, with the minimum, median and maximum over RUNS rounds (3 unless set)
+# and the ratio of the medians; then the benchmarks, the present one on that X server.
+# First frames and turns are timed from the X server's events (x_event_timer); CPU comes
+# from /proc/PID/schedstat (nanoseconds on a CPU) for the program and for the X server.
+# Not a test. Usage: bench/perf_table.sh [BUILD_DIR]   (prints Markdown)
 set -euo pipefail
+# A round takes about 3 minutes; the whole table gives up rather than hang, and its exit
+# stops everything it started.
+if [ -z "${PERF_TABLE_TIMED:-}" ]; then
+    export PERF_TABLE_TIMED=1
+    exec timeout -k 10 $((300 + 240 * ${RUNS:-3})) "$0" "$@"
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build/default}
 game=$build/src/voltrix
 floor=$build/bench/floor_window
+timer=$build/bench/x_event_timer
 runs=${RUNS:-3}
+starts=${STARTS:-5} # start-ups per round: each is short, and noisy
+turns=${TURNS:-8}   # turns timed per round
 . "$here/../tests/e2e/lib.sh"
 e2e_begin perf
 start_xvfb
 start_openbox
-
 xserver=${E2E_PIDS[0]} # start_xvfb's
+
 cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
+# Times the program's threads went to sleep and were woken.
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s }'; }
 # min/median/max of the numbers on standard input.
 spread() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%s / %s / %s\n", v[1], m, v[NR] }'; }
 
-# busy PID: the CPU of PID and of the X server over 10 s, in % of one core: "PROGRAM XSERVER".
+# busy PID: over 10 s, the CPU of PID and of the X server in % of one core, and PID's
+# wake-ups per second: "PROGRAM XSERVER WAKEUPS".
 busy() {
-    local p0 x0 p1 x1
-    p0=$(cpu_ns "$1") x0=$(cpu_ns "$xserver")
+    local p0 x0 w0 p1 x1 w1
+    p0=$(cpu_ns "$1") x0=$(cpu_ns "$xserver") w0=$(wakeups "$1")
     sleep 10
-    p1=$(cpu_ns "$1") x1=$(cpu_ns "$xserver")
-    awk -v a="$p0" -v b="$p1" -v c="$x0" -v d="$x1" 'BEGIN { printf "%.2f %.2f", (b - a) / 1e9 / 10 * 100, (d - c) / 1e9 / 10 * 100 }'
-}
-now_ms() { date +%s%3N; }
-
-# painted X Y: true once the screen shows a painted (not black, not the desktop) pixel there.
-painted() {
-    local p
-    p=$(import -display "$DISPLAY" -window root -crop "1x1+$1+$2" +repage -format '%[hex:p{0,0}]' info: 2>/dev/null | cut -c1-6)
-    [ -n "$p" ] && [ "$p" != 000000 ]
+    p1=$(cpu_ns "$1") x1=$(cpu_ns "$xserver") w1=$(wakeups "$1")
+    awk -v a="$p0" -v b="$p1" -v c="$x0" -v d="$x1" -v e="$w0" -v f="$w1" \
+        'BEGIN { printf "%.2f %.2f %.1f", (b - a) / 1e9 / 10 * 100, (d - c) / 1e9 / 10 * 100, (f - e) / 10 }'
 }
 
-# wait_painted X Y: until painted X Y, for 30 s at most.
-wait_painted() {
-    local deadline=$((SECONDS + 30))
-    until painted "$1" "$2"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "nothing painted at ($1, $2) after 30 s"
-        sleep 0.01
-    done
+# stop PID: ends a program that x_event_timer started (not a child of this shell).
+stop() {
+    kill "$1" 2>/dev/null || true
+    local deadline=$((SECONDS + 10))
+    while [ -e "/proc/$1" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.02; done
+    kill -9 "$1" 2>/dev/null || true
 }
 
-# measure NAME COMMAND...: start-up to first frame (ms), peak memory (kB), CPU over 10 s idle
-# and over 10 s animated, each of the program and of the X server (% of one core); prints one
-# line.
+# launch SIZES... -- COMMAND...: starts COMMAND, timed to the first damage of a window of each
+# size; sets PID and MS.
+launch() {
+    local out
+    out=$("$timer" start "$@") || fail "no first frame: $*"
+    PID=${out% *} MS=${out#* }
+    E2E_PIDS+=("$PID")
+}
+
+# window_of PID: the id of the program's visible 482 x 453 window.
+window_of() {
+    GAME_PID=$1
+    wait_for "the cube's window" game_window 482 453
+    game_window 482 453
+}
+
+# time_turns WINDOW: the milliseconds from each drag's release to the window's next pixels.
+time_turns() {
+    local x1 y1 x2 y2 wx wy
+    read -r wx wy < <(window_position "$1")
+    read -r x1 y1 < <("$build/tests/e2e/sticker_centres" | awk -v wx="$wx" -v wy="$wy" '$4 == 41 { print wx + $1, wy + $2 }')
+    read -r x2 y2 < <("$build/tests/e2e/sticker_centres" | awk -v wx="$wx" -v wy="$wy" '$4 == 53 { print wx + $1, wy + $2 }')
+    timeout 120 "$timer" turn "$1" "$x1" "$y1" "$x2" "$y2" "$turns" | tr '\n' ' ' || fail "turns not timed"
+}
+
+# measure KIND PROGRAM: one round; prints "FIRST_FRAMES | HWM IDLE(3) | TURNS | ANIMATION(3)".
 measure() {
-    local kind=$1 x=$2 y=$3
-    shift 3
-    local start pid first idle anim hwm
-    start=$(now_ms)
-    "$@" >/dev/null 2>&1 &
-    pid=$!
-    E2E_PIDS+=("$pid")
-    wait_painted "$x" "$y"
-    first=$(($(now_ms) - start))
+    local kind=$1 program=$2 firsts="" idle anim hwm turned window
+    for ((s = 1; s <= starts; ++s)); do
+        launch 482x453 129x277 -- "$program"
+        firsts+="$MS "
+        [ "$s" -eq "$starts" ] || stop "$PID"
+    done
     sleep 1
-    idle=$(busy "$pid")
+    idle=$(busy "$PID")
+    hwm=$(awk '/VmHWM/ { print $2 }' "/proc/$PID/status")
     if [ "$kind" = game ]; then
-        # The start dialog away, then automatic rotation from the menu.
-        local dialog
-        wait_for "the start dialog" start_dialog
-        dialog=$(start_dialog)
-        timeout 30 xdotool windowactivate --sync "$dialog" key alt+F4
-        timeout 30 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
-        xdotool key Menu
-        sleep 0.3
-        xdotool key i
+        # The start dialog away, turns, then automatic rotation from the menu.
+        GAME_PID=$PID
+        close_start_dialog
+        window=$(window_of "$PID")
+        turned=$(time_turns "$window")
+        MAIN=$window
+        menu i
     else
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
-        "$floor" --animate >/dev/null 2>&1 &
-        pid=$!
-        E2E_PIDS+=("$pid")
-        wait_painted "$x" "$y"
+        stop "$PID"
+        launch 482x453 -- "$program" --still
+        turned=$(time_turns "$(window_of "$PID")")
+        stop "$PID"
+        launch 482x453 -- "$program" --animate
     fi
     sleep 1
-    anim=$(busy "$pid")
-    hwm=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$first $hwm $idle $anim"
+    anim=$(busy "$PID")
+    stop "$PID"
+    echo "$firsts| $hwm $idle | $turned| $anim"
 }
 
 declare -a g f
 for ((r = 0; r < runs; ++r)); do
-    g+=("$(measure game $((348 + 106)) $((129 + 69)) "$game")")
-    f+=("$(measure floor $((348 + 106)) $((129 + 69)) "$floor")")
+    g+=("$(measure game "$game")")
+    f+=("$(measure floor "$floor")")
 done
-column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }' | spread; }
+
+# values FIELD COLUMN ROUNDS...: every number of that column of that field over the rounds.
+values() {
+    local field=$1 column=$2
+    shift 2
+    printf '%s\n' "$@" | awk -F'|' -v f="$field" -v c="$column" '{ n = split($f, v, " "); if (c == 0) { for (i = 1; i <= n; ++i) print v[i] } else print v[c] }'
+}
 median_of() { awk -F' / ' '{ print $2 }' <<<"$1"; }
 ratio() { awk -v a="$(median_of "$1")" -v b="$(median_of "$2")" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+row() {
+    local name=$1 field=$2 column=$3 gv fv
+    gv=$(values "$field" "$column" "${g[@]}" | spread)
+    fv=$(values "$field" "$column" "${f[@]}" | spread)
+    echo "| $name | $gv | $fv | $(ratio "$gv" "$fv") |"
+}
 
-echo "| Measure (min / median / max of $runs rounds) | VOLTRIX | Floor | Ratio of medians |"
+echo "| Measure ($runs rounds: min / median / max) | VOLTRIX | Floor | Ratio of medians |"
 echo "|---|---|---|---|"
-names=("Start to first frame (ms)" "Peak memory (kB)"
-    "Idle, 10 s: program CPU (% of a core)" "Idle, 10 s: X server CPU (% of a core)"
-    "Automatic rotation, 10 s: program CPU (% of a core)"
-    "Automatic rotation, 10 s: X server CPU (% of a core)")
-for c in 1 2 3 4 5 6; do
-    gv=$(column "$c" "${g[@]}")
-    fv=$(column "$c" "${f[@]}")
-    echo "| ${names[$((c - 1))]} | $gv | $fv | $(ratio "$gv" "$fv") |"
-done
+row "Start to the first pixels of the cube and the start dialog (ms, $starts starts a round)" 1 0
+row "Peak memory (kB)" 2 1
+row "Idle, 10 s: program CPU (% of a core)" 2 2
+row "Idle, 10 s: X server CPU (% of a core)" 2 3
+row "Idle, 10 s: program wake-ups per second" 2 4
+row "Release of a drag to the first pixels of the turn (ms, $turns turns a round)" 3 0
+row "Automatic rotation, 10 s: program CPU (% of a core)" 4 1
+row "Automatic rotation, 10 s: X server CPU (% of a core)" 4 2
 echo
-echo "| Benchmark | Time per call |"
+echo "| Benchmark (on the same X server) | Time per call (µs) |"
 echo "|---|---|"
-"$build/bench/paint_bench" --benchmark_min_time=0.5 --benchmark_format=csv 2>/dev/null |
-    awk -F, 'NR > 1 && $1 ~ /BM_/ { gsub(/"/, "", $1); printf "| %s | %.1f µs |\n", $1, $3 / 1000 }'
-"$build/bench/logic_bench" --benchmark_format=csv 2>/dev/null |
-    awk -F, 'NR > 1 && $1 ~ /BM_/ { gsub(/"/, "", $1); printf "| %s | %.0f ns |\n", $1, $3 }'
-"$build/bench/storage_bench" --benchmark_format=csv 2>/dev/null |
-    awk -F, 'NR > 1 && $1 ~ /BM_/ { gsub(/"/, "", $1); printf "| %s | %s %s |\n", $1, $3, $5 }'
+# Every time in microseconds, whatever unit the benchmark chose.
+in_microseconds() {
+    awk -F, 'NR > 1 && $1 ~ /BM_/ {
+        gsub(/"/, "", $1)
+        t = $3; if ($5 == "ns") t /= 1000; else if ($5 == "ms") t *= 1000
+        printf "| %s | %.3f |\n", $1, t }'
+}
+for b in paint_bench logic_bench storage_bench; do
+    timeout 120 "$build/bench/$b" --benchmark_min_time=0.5 --benchmark_format=csv 2>/dev/null | in_microseconds
+done
 E2E_OK=1
