@@ -5,15 +5,18 @@
 // painting the same polygons on the same canvas, cut by the same mask (set when it changes),
 // with a 100 ms timer scrolling the title and the banner. At start the start dialog opens
 // beside it and the options dialog is created hidden, as in the game. A drag from one
-// sticker to another turns the layer, without animation.
+// sticker to another turns the layer with the game's animation.
 //   floor_window            start-up: the cube and the start dialog
 //   floor_window --still    the cube alone
 //   floor_window --animate  the cube alone, turning the view on every tick
 #include "FloorDialogs.h"
 
+#include "model/GameState.h"
 #include "model/Turns.h"
 #include "platform/QtCanvas.h"
+#include "platform/Sleep.h"
 #include "platform/WindowMask.h"
+#include "render/Animation.h"
 #include "render/Painting.h"
 #include "render/Picking.h"
 #include "render/StartUp.h"
@@ -38,7 +41,7 @@ QString Rotated(const QString& text) {
     return text.size() < 2 ? text : text.mid(1) + text.at(0);
 }
 
-class FloorWindow : public QWidget {
+class FloorWindow : public QWidget, public TAnimationHost {
 public:
     explicit FloorWindow(Mode mode)
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_mode(mode),
@@ -73,10 +76,17 @@ protected:
         const TFaceletRef release =
             HitTest(e->position().toPoint().x(), e->position().toPoint().y());
         if (release.Z != 0 && m_press.Z != 0 && DoMove(release, m_press, 0)) {
-            Frame();
-            repaint();
+            AnimateMove(LastMove, *this);
+            PaintCube();
         }
     }
+
+    bool AnimationEnabled() override { return true; }
+    void PaintCube() override {
+        Frame();
+        repaint();
+    }
+    void Sleep(int milliseconds) override { ::Sleep(milliseconds); }
 
 private:
     void Tick() {
@@ -88,12 +98,11 @@ private:
         if (m_mode == Mode::Animate) {
             RotateViewX(1);
             RotateViewY(1);
-            Frame();
-            repaint();
+            PaintCube();
         }
     }
     void Frame() {
-        PaintCube(m_canvas, width(), height());
+        ::PaintCube(m_canvas, width(), height());
         const QRegion region = OpaqueRegion(m_canvas.Image(), m_canvas.PaintedBounds(), m_runs);
         if (region != m_mask) {
             m_mask = region;

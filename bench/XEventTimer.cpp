@@ -6,9 +6,10 @@
 //     Starts COMMAND and waits until a window of each size has had pixels drawn into it
 //     (its first damage). Prints "PID MILLISECONDS" and leaves COMMAND running, its output
 //     thrown away.
-//   x_event_timer turn WINDOW X1 Y1 X2 Y2 ROUNDS
-//     Drags ROUNDS times from (X1, Y1) to (X2, Y2) on the screen and prints, one line per
-//     round, the milliseconds from the button's release to the window's first damage.
+//   x_event_timer turn WINDOW ROUNDS X1 Y1 X2 Y2 [X1 Y1 X2 Y2 ...]
+//     Drags ROUNDS times on the screen, from (X1, Y1) to (X2, Y2) of each quadruple in turn,
+//     and prints, one line per round, the milliseconds from the button's release to the
+//     window's first damage. Drags that cross turns keep a cube from coming back solved.
 // Gives up after 30 s (exit status 1, COMMAND killed) rather than hang.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -124,14 +125,19 @@ bool WaitQuiet(Display* display, int damageEvent, int quietMilliseconds) {
     }
 }
 
-int Turn(Display* display, int damageEvent, Window window, int x1, int y1, int x2, int y2,
-         int rounds) {
+struct Drag {
+    int x1, y1, x2, y2;
+};
+
+int Turn(Display* display, int damageEvent, Window window, int rounds,
+         const std::vector<Drag>& drags) {
     const Damage damage = XDamageCreate(display, window, XDamageReportRawRectangles);
     XSync(display, False);
     for (int round = 0; round < rounds; ++round) {
-        XTestFakeMotionEvent(display, -1, x1, y1, CurrentTime);
+        const Drag& d = drags[static_cast<std::size_t>(round) % drags.size()];
+        XTestFakeMotionEvent(display, -1, d.x1, d.y1, CurrentTime);
         XTestFakeButtonEvent(display, 1, True, CurrentTime);
-        XTestFakeMotionEvent(display, -1, x2, y2, CurrentTime);
+        XTestFakeMotionEvent(display, -1, d.x2, d.y2, CurrentTime);
         XSync(display, False);
         if (!WaitQuiet(display, damageEvent, 200))
             return 1;
@@ -157,7 +163,7 @@ int Turn(Display* display, int damageEvent, Window window, int x1, int y1, int x
 
 int Usage() {
     std::fprintf(stderr, "usage: x_event_timer start WxH [WxH ...] -- COMMAND [ARGUMENTS...]\n"
-                         "       x_event_timer turn WINDOW X1 Y1 X2 Y2 ROUNDS\n");
+                         "       x_event_timer turn WINDOW ROUNDS X1 Y1 X2 Y2 [...]\n");
     return 2;
 }
 
@@ -187,8 +193,13 @@ int main(int argc, char** argv) {
             return Usage();
         return Start(display, damageEvent, sizes, argv + i + 1);
     }
-    if (mode == "turn" && argc == 8)
+    if (mode == "turn" && argc >= 8 && (argc - 4) % 4 == 0) {
+        std::vector<Drag> drags;
+        for (int i = 4; i + 3 < argc; i += 4)
+            drags.push_back({std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atoi(argv[i + 2]),
+                             std::atoi(argv[i + 3])});
         return Turn(display, damageEvent, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]),
-                    std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]));
+                    drags);
+    }
     return Usage();
 }

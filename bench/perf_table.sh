@@ -13,7 +13,7 @@ set -euo pipefail
 # stops everything it started.
 if [ -z "${PERF_TABLE_TIMED:-}" ]; then
     export PERF_TABLE_TIMED=1
-    exec timeout -k 10 $((300 + 240 * ${RUNS:-3})) "$0" "$@"
+    exec timeout -k 10 "${PERF_TABLE_LIMIT:-$((300 + 240 * ${RUNS:-3}))}" "$0" "$@"
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build/default}
@@ -21,7 +21,7 @@ game=$build/src/voltrix
 floor=$build/bench/floor_window
 timer=$build/bench/x_event_timer
 runs=${RUNS:-3}
-starts=${STARTS:-5} # start-ups per round: each is short, and noisy
+starts=${STARTS:-7} # start-ups per round: each is short, and noisy
 turns=${TURNS:-8}   # turns timed per round
 . "$here/../tests/e2e/lib.sh"
 e2e_begin perf
@@ -71,12 +71,15 @@ window_of() {
 }
 
 # time_turns WINDOW: the milliseconds from each drag's release to the window's next pixels.
+# The drags go along the two lines of one side in turn (41 to 53, 8 to 41), so that the
+# cube never comes back solved and congratulates.
 time_turns() {
-    local x1 y1 x2 y2 wx wy
+    local wx wy
     read -r wx wy < <(window_position "$1")
-    read -r x1 y1 < <("$build/tests/e2e/sticker_centres" | awk -v wx="$wx" -v wy="$wy" '$4 == 41 { print wx + $1, wy + $2 }')
-    read -r x2 y2 < <("$build/tests/e2e/sticker_centres" | awk -v wx="$wx" -v wy="$wy" '$4 == 53 { print wx + $1, wy + $2 }')
-    timeout 120 "$timer" turn "$1" "$x1" "$y1" "$x2" "$y2" "$turns" | tr '\n' ' ' || fail "turns not timed"
+    at() { "$build/tests/e2e/sticker_centres" | awk -v wx="$wx" -v wy="$wy" -v n="$1" '$4 == n { print wx + $1, wy + $2 }'; }
+    # shellcheck disable=SC2046 # the positions split into numbers
+    timeout 120 "$timer" turn "$1" "$turns" $(at 41) $(at 53) $(at 8) $(at 41) | tr '\n' ' ' ||
+        fail "turns not timed"
 }
 
 # measure KIND PROGRAM: one round; prints "FIRST_FRAMES | HWM IDLE(3) | TURNS | ANIMATION(3)".
