@@ -114,6 +114,44 @@ measure() {
     echo "$firsts| $hwm $idle | $turned| $anim"
 }
 
+# Calls to the cube's painting (one a tick) in a callgrind output file.
+paint_calls() {
+    awk -v name='PaintCube(TCanvas&, int, int)' '
+        /^c?fn=\(/ {
+            o = index($0, "("); e = index($0, ")"); id = substr($0, o + 1, e - o - 1)
+            if (substr($0, e + 2) != "") names[id] = substr($0, e + 2)
+            if ($0 ~ /^cfn=/) target = names[id]
+        }
+        /^calls=/ { split(substr($0, 7), c, " "); if (target == name) total += c[1] }
+        END { print total + 0 }' "$1"
+}
+
+# instructions KIND PROGRAM: millions of instructions a tick of automatic rotation costs the
+# program, counted by callgrind over 10 s; none of the noise of a CPU clock.
+instructions() {
+    local kind=$1 out=$E2E_DIR/callgrind.$1 pid
+    if [ "$kind" = game ]; then
+        valgrind --tool=callgrind --callgrind-out-file="$out" "$2" >/dev/null 2>&1 &
+    else
+        valgrind --tool=callgrind --callgrind-out-file="$out" "$2" --animate >/dev/null 2>&1 &
+    fi
+    pid=$!
+    E2E_PIDS+=("$pid")
+    GAME_PID=$pid
+    MAIN=$(window_of "$pid")
+    if [ "$kind" = game ]; then
+        close_start_dialog
+        menu i
+    fi
+    sleep 2
+    timeout 30 callgrind_control -z "$pid" >/dev/null 2>&1
+    sleep 10
+    timeout 30 callgrind_control -d "$pid" >/dev/null 2>&1
+    wait_for "the callgrind dump" test -s "$out.1"
+    kill "$pid" 2>/dev/null || true
+    awk -v calls="$(paint_calls "$out.1")" '/^summary:/ { if (calls > 0) printf "%.2f", $2 / calls / 1e6 }' "$out.1"
+}
+
 declare -a g f
 for ((r = 0; r < runs; ++r)); do
     g+=("$(measure game "$game")")
@@ -145,6 +183,11 @@ row "Idle, 10 s: program wake-ups per second" 2 4
 row "Release of a drag to the first pixels of the turn (ms, $turns turns a round)" 3 0
 row "Automatic rotation, 10 s: program CPU (% of a core)" 4 1
 row "Automatic rotation, 10 s: X server CPU (% of a core)" 4 2
+if command -v valgrind >/dev/null && command -v callgrind_control >/dev/null; then
+    gi=$(instructions game "$game")
+    fi_=$(instructions floor "$floor")
+    echo "| Automatic rotation: program instructions a tick (millions, callgrind, once) | $gi | $fi_ | $(awk -v a="$gi" -v b="$fi_" 'BEGIN { printf "%.2f", a / b }') |"
+fi
 echo
 echo "| Benchmark (on the same X server) | Time per call (µs) |"
 echo "|---|---|"
