@@ -19,10 +19,26 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
+        Centre();
+    }
+    bool event(QEvent* e) override {
+        // A window manager's frame is known only once the box is on screen: centred again
+        // then, frame and all.
+        if (e->type() == QEvent::WindowActivate && !m_framed && frameGeometry().size() != size()) {
+            m_framed = true;
+            Centre();
+        }
+        return QMessageBox::event(e);
+    }
+
+private:
+    void Centre() {
         if (QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() -
-                 QRect(QPoint(), frameGeometry().size()).center()); // frame and all
+                 QRect(QPoint(), frameGeometry().size()).center());
     }
+
+    bool m_framed = false;
 };
 
 void Show(MessageKind kind, const QString& text) {

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 VOLTRIX developers
 # SPDX-License-Identifier: MIT
 # The game starts with one borderless window of 482 x 453 at (348, 129) and the start
-# dialog over it at (456, 156), frame and all, with or without a window manager.
+# dialog over it at (456, 156), frame and all, with or without a window manager; its message
+# boxes are centred on the screen, frame and all.
 # Usage: startup.sh VOLTRIX_BINARY bare|openbox
 . "$(dirname "$0")/lib.sh"
 binary=$1
@@ -44,4 +45,25 @@ read -r dx dy < <(window_position "$dialog")
 screenshot start
 inside=$(pixel start $((dx + 64)) $((dy + 200)))
 [ "$inside" != FFFFFF ] || fail "the start dialog is not in front (white at its centre)"
+
+# A message box sits in the middle of the screen, frame and all: the About box, from a
+# click on the start dialog's picture.
+xdotool mousemove $((dx + 64)) $((dy + 250)) click 1
+wait_for "the About box" other_window
+box=$(other_window)
+read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+# box_off_centre: prints how far the centre of the box's outer window lies from the
+# screen's, "DX DY".
+box_off_centre() {
+    xwininfo -id "$(toplevel "$box")" | awk -v sw="$screen_w" -v sh="$screen_h" '
+        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { print int(x + w / 2 - sw / 2), int(y + h / 2 - sh / 2) }'
+}
+box_centred() { read -r ox oy < <(box_off_centre) && near "$ox" 0 && near "$oy" 0; }
+deadline=$((SECONDS + 30))
+until box_centred; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the About box is $(box_off_centre) pixels off the screen's centre"
+    sleep 0.05
+done
 pass
