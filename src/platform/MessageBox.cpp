@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -19,23 +20,31 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
-        Centre();
+        Centre(QMargins());
     }
     bool event(QEvent* e) override {
-        // A window manager's frame is known only once the box is on screen: centred again
-        // then, frame and all.
-        if (e->type() == QEvent::WindowActivate && !m_framed && frameGeometry().size() != size()) {
-            m_framed = true;
-            Centre();
+        // A window manager's frame is known only once the box is on screen, and the box
+        // stays where its client area was put: centred again then, frame and all.
+        if (e->type() == QEvent::WindowActivate && !m_framed && windowHandle()) {
+            const QMargins frame = windowHandle()->frameMargins();
+            if (!frame.isNull()) {
+                m_framed = true;
+                Centre(frame);
+            }
         }
         return QMessageBox::event(e);
     }
 
 private:
-    void Centre() {
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() -
-                 QRect(QPoint(), frameGeometry().size()).center());
+    // Places the client area so that, with a frame of these margins, the whole is centred.
+    void Centre(const QMargins& frame) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const QSize outer = size().grownBy(frame);
+        const QPoint frameTopLeft =
+            screen->availableGeometry().center() - QRect(QPoint(), outer).center();
+        setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
     }
 
     bool m_framed = false;
