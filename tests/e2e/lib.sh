@@ -145,10 +145,10 @@ pixel() {
 start_dialog_gone() { ! xdotool search --onlyvisible --name '^VOLTRIX$' >/dev/null 2>&1; }
 
 # until_done DESCRIPTION ACTION CHECK [PATIENCE]: runs ACTION, then waits up to PATIENCE
-# seconds (3 unless given) for CHECK, and runs ACTION again while CHECK fails, for 30 s in all:
-# a busy server can lose a key or a request.
+# seconds (3 unless given) for CHECK, and runs ACTION again while CHECK fails, for 60 s in all
+# (as long as wait_for): a busy server can lose a key or a request.
 until_done() {
-    local what=$1 action=$2 check=$3 patience=${4:-3} deadline=$((SECONDS + 30)) retry
+    local what=$1 action=$2 check=$3 patience=${4:-3} deadline=$((SECONDS + 60)) retry
     while :; do
         "$action" >/dev/null 2>&1 || true
         retry=$((SECONDS + patience))
@@ -319,15 +319,21 @@ answer_box() {
     until_done "window $BOX to close" press_ok box_gone
 }
 
-# file_dialog PATH: waits for the game's file dialog and chooses PATH in it.
+# file_dialog PATH: waits for the game's file dialog and chooses PATH in it. A busy server
+# can lose typed keys (a folder's name alone opens that folder): the name is typed again,
+# over what came through, while the dialog stays.
 file_dialog() {
-    local dialog
     wait_for "the file dialog" other_window
-    dialog=$(other_window)
-    xdotool windowactivate --sync "$dialog"
-    xdotool type --delay 5 "$1"
-    xdotool key Return
-    wait_window_gone "$dialog"
+    FILE_DIALOG=$(other_window)
+    FILE_PATH=$1
+    file_dialog_gone() { ! grep -qx "$FILE_DIALOG" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
+    type_path() {
+        ! file_dialog_gone || return 0
+        timeout 10 xdotool windowactivate --sync "$FILE_DIALOG" || return 1
+        xdotool key ctrl+a type --delay 5 "$FILE_PATH"
+        xdotool key Return
+    }
+    until_done "the file dialog to take $FILE_PATH" type_path file_dialog_gone 5
 }
 
 # same_image A B: true when two screenshots hold the same pixels (their files may differ).
