@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "FloorDialogs.h"
 
+#include "storage/TitlePicture.h"
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
@@ -106,15 +108,16 @@ QDialog* MakeFloorOptionsDialog(QWidget* owner) {
 }
 
 QImage FloorStartPicture() {
-    // An uncompressed 24-bit bitmap, bottom row first, after a 54-byte header.
     QFile file(QStringLiteral(":/floor/start_picture.bmp"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
-    constexpr int Width = 128, Height = 153, Header = 54;
-    if (bytes.size() < Header + Width * Height * 3)
+    const std::uint8_t* rows =
+        StartPicturePixels(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                           static_cast<std::size_t>(bytes.size()));
+    if (!rows)
         return {};
-    const QImage rows(reinterpret_cast<const uchar*>(bytes.constData()) + Header, Width, Height,
-                      Width * 3, QImage::Format_BGR888);
-    return rows.mirrored().convertToFormat(QImage::Format_RGB32);
+    const QImage bottomUp(rows, StartPictureWidth, StartPictureHeight, StartPictureWidth * 3,
+                          QImage::Format_BGR888);
+    return bottomUp.mirrored().convertToFormat(QImage::Format_RGB32);
 }

@@ -109,20 +109,17 @@ int Start(Display* display, int damageEvent, const std::vector<Size>& sizes, cha
     return 0;
 }
 
-// Waits until the window has had no damage for QUIET milliseconds.
-bool WaitQuiet(Display* display, int damageEvent, int quietMilliseconds) {
+// Waits until QUIET milliseconds pass without an event (only damage is asked for); false
+// when that never happens.
+bool WaitQuiet(Display* display, int quietMilliseconds) {
     const Clock::time_point deadline = Clock::now() + GiveUpAfter;
-    for (;;) {
-        XEvent e;
-        if (!NextEvent(
-                display, e,
-                std::min(deadline, Clock::now() + std::chrono::milliseconds(quietMilliseconds))))
-            return Clock::now() < deadline;
-        if (e.type != damageEvent + XDamageNotify)
-            continue;
+    XEvent e;
+    while (
+        NextEvent(display, e,
+                  std::min(deadline, Clock::now() + std::chrono::milliseconds(quietMilliseconds))))
         if (Clock::now() >= deadline)
             return false;
-    }
+    return Clock::now() < deadline;
 }
 
 struct Drag {
@@ -139,7 +136,7 @@ int Turn(Display* display, int damageEvent, Window window, int rounds,
         XTestFakeButtonEvent(display, 1, True, CurrentTime);
         XTestFakeMotionEvent(display, -1, d.x2, d.y2, CurrentTime);
         XSync(display, False);
-        if (!WaitQuiet(display, damageEvent, 200))
+        if (!WaitQuiet(display, 200))
             return 1;
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
         XFlush(display);
@@ -154,7 +151,7 @@ int Turn(Display* display, int damageEvent, Window window, int rounds,
         std::printf("%.2f\n", MillisecondsSince(released));
         std::fflush(stdout);
         // The turn's whole animation, then the next round.
-        if (!WaitQuiet(display, damageEvent, 500))
+        if (!WaitQuiet(display, 500))
             return 1;
     }
     XDamageDestroy(display, damage);
