@@ -24,7 +24,7 @@ TStorageError IoErrorFromErrno(int error, const std::string& path) {
     case EDQUOT:
         return IoFailure(IoError::DiskFull);
     default:
-        // Its own number, even where that number means something else in the table.
-        return IoFailure(error);
+        // Its own number, never a row's text: EIO is 5, as the run time's "access denied".
+        return SystemFailure(error);
     }
 }

@@ -6,9 +6,12 @@
 // Messages.
 enum class TStorageFault {
     None,
-    Io,         // reading or writing a file: Number is the run time's error number
-    BadRecord,  // a saved cube the game cannot show: Number is a RecordProblem
-    BadPicture, // the start picture or its hidden title: Number is a PictureProblem
+    Io,          // reading or writing a file: Number is one of IoError's run-time numbers
+    System,      // any other failure the system reports: Number is its errno
+    NotRestored, // a failed in-place save whose old record could not be put back: Number
+                 // is the errno; the next load of that file recovers the old record
+    BadRecord,   // a saved cube the game cannot show: Number is a RecordProblem
+    BadPicture,  // the start picture or its hidden title: Number is a PictureProblem
 };
 
 namespace IoError {
@@ -25,6 +28,8 @@ inline constexpr int Angle = 2;         // a view angle is no usable number
 inline constexpr int FaceNumber = 3;    // a face number outside 1..6
 inline constexpr int FaceKind = 4;      // an outer flag neither 0 nor 1
 inline constexpr int StickerNumber = 5; // a sticker number above 54
+inline constexpr int ColourCount = 6;   // a colour not on exactly nine stickers
+inline constexpr int StickerTwice = 7;  // a sticker number missing or given twice
 } // namespace RecordProblem
 
 namespace PictureProblem {
@@ -43,9 +48,13 @@ struct TStorageError {
     bool operator==(const TStorageError&) const = default;
 };
 
-// An input/output error by its number; 0 is none.
+// An input/output error by its run-time number; 0 is none.
 inline TStorageError IoFailure(int number) {
     return number == 0 ? TStorageError{} : TStorageError{TStorageFault::Io, number};
+}
+// A system error by its errno, where the run time's table has no row for it.
+inline TStorageError SystemFailure(int error) {
+    return TStorageError{TStorageFault::System, error};
 }
 inline TStorageError RecordFailure(int problem) {
     return TStorageError{TStorageFault::BadRecord, problem};

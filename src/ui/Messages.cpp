@@ -95,6 +95,10 @@ QString StickerText(TColor side, int row, int column, TColor colour, bool picked
 
 namespace {
 
+QString OtherIoErrorText(int number) {
+    return QString::fromUtf8("Erreur E/S %1").arg(number);
+}
+
 QString IoErrorText(int number) {
     switch (number) {
     case IoError::FileNotFound:
@@ -107,9 +111,8 @@ QString IoErrorText(int number) {
         return QString::fromUtf8("Lecture au-delà de la fin de fichier");
     case IoError::DiskFull:
         return QString::fromUtf8("Disque plein");
-    default:
-        return QString::fromUtf8("Erreur E/S %1").arg(number);
     }
+    return OtherIoErrorText(number);
 }
 
 const char* RecordProblemText(int problem) {
@@ -122,9 +125,14 @@ const char* RecordProblemText(int problem) {
         return "un numéro de face est hors de 1 à 6";
     case RecordProblem::FaceKind:
         return "une face n'est ni intérieure ni extérieure";
-    default:
+    case RecordProblem::StickerNumber:
         return "un numéro de vignette dépasse 54";
+    case RecordProblem::ColourCount:
+        return "une couleur n'est pas sur exactement neuf vignettes";
+    case RecordProblem::StickerTwice:
+        return "un numéro de vignette manque ou se répète";
     }
+    return "son contenu est incohérent";
 }
 
 const char* PictureProblemText(int problem) {
@@ -140,9 +148,10 @@ const char* PictureProblemText(int problem) {
                "titre a été modifié";
     case PictureProblem::TitleText:
         return "le titre caché dans l'image de départ n'est pas un texte UTF-8 valide";
-    default:
+    case PictureProblem::Undecodable:
         return "l'image de départ ne peut pas être décodée";
     }
+    return "l'image de départ est inutilisable";
 }
 
 } // namespace
@@ -153,6 +162,12 @@ QString StorageErrorText(const TStorageError& error) {
         return {};
     case TStorageFault::Io:
         return IoErrorText(error.Number);
+    case TStorageFault::System:
+        return OtherIoErrorText(error.Number);
+    case TStorageFault::NotRestored:
+        return QString::fromUtf8("L'enregistrement a échoué et l'ancien cube n'a pas pu être "
+                                 "remis dans le fichier : il sera retrouvé au prochain "
+                                 "chargement de ce fichier.");
     case TStorageFault::BadRecord:
         return QString::fromUtf8("Ce fichier n'est pas un cube VOLTRIX valide : %1.")
             .arg(QString::fromUtf8(RecordProblemText(error.Number)));

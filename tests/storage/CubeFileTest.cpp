@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct SaveFault {
     const char* name;
     std::function<void(FaultySystemCalls&)> plant;
-    int number;
+    TStorageError expected;
     bool renames = false; // only a replace renames
 };
 
@@ -117,8 +117,7 @@ TEST_P(SaveFaultTest, LeavesTheOldFileAsItWas) {
     file.SetSystemCalls(calls);
 
     const TStorageError error = Save(path);
-    EXPECT_EQ(error.Number, fault.number);
-    EXPECT_EQ(error.Fault, TStorageFault::Io);
+    EXPECT_EQ(error, fault.expected) << error.Number;
     EXPECT_EQ(Contents(path), old);
     EXPECT_EQ(FilesInFolder(), inPlace ? 2u : 1u) << "a temporary file is left";
     if (inPlace) {
@@ -130,19 +129,20 @@ TEST_P(SaveFaultTest, LeavesTheOldFileAsItWas) {
 // Each fault on both kinds of save, but a rename only where one is made.
 std::vector<std::tuple<SaveFault, bool>> SaveFaults() {
     const SaveFault faults[] = {
-        SaveFault{"read only file system", [](auto& c) { c.openError = EROFS; }, 5},
-        SaveFault{"not permitted", [](auto& c) { c.openError = EPERM; }, 5},
-        SaveFault{"name too long", [](auto& c) { c.openError = ENAMETOOLONG; }, 3},
+        SaveFault{"read only file system", [](auto& c) { c.openError = EROFS; }, IoFailure(5)},
+        SaveFault{"not permitted", [](auto& c) { c.openError = EPERM; }, IoFailure(5)},
+        SaveFault{"name too long", [](auto& c) { c.openError = ENAMETOOLONG; }, IoFailure(3)},
         SaveFault{"disk full at once", [](auto& c) { c.writeLimit = 0, c.writeError = ENOSPC; },
-                  101},
+                  IoFailure(101)},
         SaveFault{"quota reached midway", [](auto& c) { c.writeLimit = 40, c.writeError = EDQUOT; },
-                  101},
-        SaveFault{"nothing more written", [](auto& c) { c.writeLimit = 50; }, 101},
-        SaveFault{"write error", [](auto& c) { c.writeLimit = 10, c.writeError = EIO; }, EIO},
-        SaveFault{"flush error", [](auto& c) { c.syncError = EIO; }, EIO},
-        SaveFault{"close error", [](auto& c) { c.closeError = EIO; }, EIO},
-        SaveFault{"rename refused", [](auto& c) { c.renameError = EPERM; }, 5, true},
-        SaveFault{"rename error", [](auto& c) { c.renameError = EIO; }, EIO, true}};
+                  IoFailure(101)},
+        SaveFault{"nothing more written", [](auto& c) { c.writeLimit = 50; }, IoFailure(101)},
+        SaveFault{"write error", [](auto& c) { c.writeLimit = 10, c.writeError = EIO; },
+                  SystemFailure(EIO)},
+        SaveFault{"flush error", [](auto& c) { c.syncError = EIO; }, SystemFailure(EIO)},
+        SaveFault{"close error", [](auto& c) { c.closeError = EIO; }, SystemFailure(EIO)},
+        SaveFault{"rename refused", [](auto& c) { c.renameError = EPERM; }, IoFailure(5), true},
+        SaveFault{"rename error", [](auto& c) { c.renameError = EIO; }, SystemFailure(EIO), true}};
     std::vector<std::tuple<SaveFault, bool>> cases;
     for (const SaveFault& fault : faults) {
         cases.emplace_back(fault, false);
@@ -172,7 +172,7 @@ TEST_F(CubeFileTest, AFailedSaveOfANewFileLeavesNothing) {
 struct LoadFault {
     const char* name;
     std::function<void(FaultySystemCalls&)> plant;
-    int number;
+    TStorageError expected;
 };
 
 class LoadFaultTest : public CubeFileTest, public ::testing::WithParamInterface<LoadFault> {};
@@ -184,19 +184,19 @@ TEST_P(LoadFaultTest, ReportsTheError) {
     file.SetSystemCalls(calls);
     std::vector<std::uint8_t> back(100);
     const TStorageError error = file.ReadRecord(folder / "a.vx3", back.data(), back.size());
-    EXPECT_EQ(error.Number, GetParam().number);
-    EXPECT_EQ(error.Fault, TStorageFault::Io);
+    EXPECT_EQ(error, GetParam().expected) << error.Number;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LoadFaultTest,
-    ::testing::Values(LoadFault{"refused", [](auto& c) { c.openError = EACCES; }, 5},
-                      LoadFault{"not permitted", [](auto& c) { c.openError = EPERM; }, 5},
-                      LoadFault{"name too long", [](auto& c) { c.openError = ENAMETOOLONG; }, 3},
-                      LoadFault{"read error midway",
-                                [](auto& c) { c.readLimit = 10, c.readError = EIO; }, EIO},
-                      LoadFault{"cut short", [](auto& c) { c.readLimit = 99; }, 100},
-                      LoadFault{"close error", [](auto& c) { c.closeError = EIO; }, EIO}),
+    ::testing::Values(
+        LoadFault{"refused", [](auto& c) { c.openError = EACCES; }, IoFailure(5)},
+        LoadFault{"not permitted", [](auto& c) { c.openError = EPERM; }, IoFailure(5)},
+        LoadFault{"name too long", [](auto& c) { c.openError = ENAMETOOLONG; }, IoFailure(3)},
+        LoadFault{"read error midway", [](auto& c) { c.readLimit = 10, c.readError = EIO; },
+                  SystemFailure(EIO)},
+        LoadFault{"cut short", [](auto& c) { c.readLimit = 99; }, IoFailure(100)},
+        LoadFault{"close error", [](auto& c) { c.closeError = EIO; }, SystemFailure(EIO)}),
     [](const auto& test) {
         std::string name = test.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -234,7 +234,8 @@ TEST_F(CubeFileTest, TargetsThatCannotBeReplaced) {
 
 TEST(IoErrorTest, NoErrorNumberIsNoFailure) {
     EXPECT_FALSE(IoFailure(0));
-    EXPECT_EQ(IoFailure(28), (TStorageError{TStorageFault::Io, 28}));
+    EXPECT_EQ(IoFailure(101), (TStorageError{TStorageFault::Io, 101}));
+    EXPECT_EQ(IoErrorFromErrno(EIO, "/tmp/x.vx3"), (TStorageError{TStorageFault::System, EIO}));
 }
 
 } // namespace

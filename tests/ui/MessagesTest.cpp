@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "FormsFixture.h"
 
+#include "storage/IoError.h"
 #include "ui/Messages.h"
 #include "ui/Unit1.h"
 
 #include <QtTest>
+
+#include <cerrno>
+#include <map>
 
 namespace {
 
@@ -162,6 +166,31 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, text);
         QCOMPARE(StorageErrorText(TStorageError{TStorageFault(fault), number}), text);
+    }
+
+    // Every errno a system call can give: the table's rows for the errors it names, the
+    // error's own number for every other, even one that is also a row's number (EIO is 5).
+    void everySystemErrorHasItsText() {
+        const std::map<int, QString> rows = {
+            {ENOENT, "Fichier introuvable"},
+            {ENOTDIR, "Nom de fichier incorrect"},
+            {ENAMETOOLONG, "Nom de fichier incorrect"},
+            {ELOOP, "Nom de fichier incorrect"},
+            {EACCES, QString::fromUtf8("Accès au fichier refusé")},
+            {EPERM, QString::fromUtf8("Accès au fichier refusé")},
+            {EROFS, QString::fromUtf8("Accès au fichier refusé")},
+            {EISDIR, QString::fromUtf8("Accès au fichier refusé")},
+            {ETXTBSY, QString::fromUtf8("Accès au fichier refusé")},
+            {ENOSPC, "Disque plein"},
+            {EDQUOT, "Disque plein"}};
+        for (int error = 1; error <= 4095; ++error) {
+            const auto row = rows.find(error);
+            const QString expected =
+                row != rows.end() ? row->second : QString("Erreur E/S %1").arg(error);
+            QCOMPARE(StorageErrorText(IoErrorFromErrno(error, "/tmp/x.vx3")), expected);
+        }
+        QCOMPARE(StorageErrorText(IoErrorFromErrno(ENOENT, "/no/such/folder/x.vx3")),
+                 QString("Nom de fichier incorrect"));
     }
 };
 
