@@ -71,14 +71,12 @@ mode_t NewFileMode() {
 
 // Creates a new temporary file in folder, its name short enough beside any legal name.
 int CreateTemporary(const TSystemCalls& calls, const std::string& folder, std::string& path) {
-    static constexpr char letters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device device;
-    std::uniform_int_distribution<std::size_t> letter(0, sizeof letters - 2);
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof TemporaryLetters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = folder + "/" + TemporaryPrefix;
         for (int i = 0; i < TemporarySuffixLength; ++i)
-            path += letters[letter(device)];
+            path += TemporaryLetters[letter(device)];
         const int fd =
             calls.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)

@@ -29,11 +29,16 @@ bool IsFolder(const std::string& path) {
 std::string FollowLinks(const std::string& path) {
     std::string current = path;
     std::vector<char> target(PATH_MAX);
-    // The system's own limit on links followed in one lookup.
-    for (int links = 0; links < 40; ++links) {
+    // As many links as the system follows in one lookup, and not one more.
+    constexpr int MostLinks = 40;
+    for (int links = 0;; ++links) {
         struct stat s {};
         if (::lstat(current.c_str(), &s) != 0 || !S_ISLNK(s.st_mode))
             return current;
+        if (links == MostLinks) {
+            errno = ELOOP;
+            return {};
+        }
         const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
         if (n < 0)
             return {};
@@ -50,6 +55,4 @@ std::string FollowLinks(const std::string& path) {
             next = FolderOf(current) + "/" + next;
         current = std::move(next);
     }
-    errno = ELOOP;
-    return {};
 }

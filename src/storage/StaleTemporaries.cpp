@@ -13,8 +13,11 @@ namespace {
 
 bool IsTemporaryName(const char* name) {
     const std::size_t prefix = sizeof TemporaryPrefix - 1;
-    return std::strncmp(name, TemporaryPrefix, prefix) == 0 &&
-           std::strlen(name) == prefix + TemporarySuffixLength;
+    if (std::strncmp(name, TemporaryPrefix, prefix) != 0)
+        return false;
+    const char* suffix = name + prefix;
+    return std::strlen(suffix) == TemporarySuffixLength &&
+           std::strspn(suffix, TemporaryLetters) == TemporarySuffixLength;
 }
 
 } // namespace

@@ -106,6 +106,30 @@ TEST_F(SaveTargetsTest, SavesThroughLinksAndKeepsThem) {
     EXPECT_EQ(TypeOf(folder / "lost.vx3"), fs::file_type::symlink);
 }
 
+// Saves and loads follow as many links as the system does: 40, not 41.
+TEST_F(SaveTargetsTest, ChainsOfLinksAsLongAsTheSystemFollows) {
+    Put(folder / "partie.vx3", std::vector<std::uint8_t>(100, 9));
+    auto chain = [&](int length) {
+        fs::path next = "partie.vx3";
+        for (int i = 1; i <= length; ++i) {
+            const fs::path link = "link" + std::to_string(length) + "-" + std::to_string(i);
+            fs::create_symlink(next, folder / link);
+            next = link;
+        }
+        return folder / next;
+    };
+    std::vector<std::uint8_t> back(100);
+    const fs::path forty = chain(40);
+    EXPECT_FALSE(Save(forty)) << Save(forty).Number;
+    EXPECT_EQ(Contents(folder / "partie.vx3"), record);
+    EXPECT_FALSE(file.ReadRecord(forty, back.data(), back.size()));
+    EXPECT_EQ(back, record);
+
+    const fs::path fortyOne = chain(41);
+    EXPECT_EQ(Save(fortyOne), IoFailure(3));
+    EXPECT_EQ(file.ReadRecord(fortyOne, back.data(), back.size()), IoFailure(3));
+}
+
 TEST_F(SaveTargetsTest, RefusesTargetsThatAreNotFiles) {
     ASSERT_EQ(::mkfifo((folder / "pipe.vx3").c_str(), 0666), 0);
     MakeSocket(folder / "socket.vx3");
@@ -242,6 +266,46 @@ TEST_F(SaveTargetsTest, TemporaryFilesOfKilledSavesGoAtTheNextSave) {
     EXPECT_FALSE(fs::exists(left));
     EXPECT_TRUE(fs::exists(alike));
     EXPECT_EQ(Contents(path), record);
+}
+
+// The cleanup takes only what a save makes: the exact prefix, six letters of its alphabet, a
+// regular file of the player's, older than a minute.
+TEST_F(SaveTargetsTest, CleanupTakesOnlyTheSavesOwnOldFiles) {
+    const auto now = fs::file_time_type::clock::now();
+    const auto old = now - std::chrono::seconds(StaleAfterSeconds + 2);
+    const auto young = now - std::chrono::seconds(StaleAfterSeconds - 2);
+    const std::string prefix = TemporaryPrefix;
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {{prefix + "Ab3xYz", true},     {prefix + "000000", true},
+                 {prefix + "ab.vx3", false},    {prefix + "notes!", false},
+                 {prefix + "Ab3xY", false},     {prefix + "Ab3xYz7", false},
+                 {prefix + "Ab3 Yz", false},    {".voltrix-savE-Ab3xYz", false},
+                 {"voltrix-save-Ab3xYz", false}};
+    for (const auto& c : cases) {
+        Put(folder / c.name, {1});
+        fs::last_write_time(folder / c.name, old);
+    }
+    const fs::path recent = folder / (prefix + "Recent");
+    Put(recent, {1});
+    fs::last_write_time(recent, young);
+    const fs::path linked = folder / (prefix + "Linked");
+    fs::create_symlink(folder / cases[0].name, linked);
+    fs::create_directory(folder / (prefix + "Folder"));
+    fs::last_write_time(folder / (prefix + "Folder"), old);
+    const fs::path others = folder / (prefix + "Others");
+    Put(others, {1});
+    fs::last_write_time(others, old);
+    const bool chowned = IsRoot() && ::chown(others.c_str(), Nobody, Nobody) == 0;
+
+    RemoveStaleTemporaries(folder);
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::exists(recent));
+    EXPECT_TRUE(fs::is_symlink(linked));
+    EXPECT_TRUE(fs::is_directory(folder / (prefix + "Folder")));
+    EXPECT_EQ(fs::exists(others), chowned) << "another user's file is theirs";
 }
 
 } // namespace
