@@ -41,6 +41,41 @@ TStorageError CheckCubie(const TCubie& C) {
     return {};
 }
 
+// What a torn or foreign file breaks and no turn can: every sticker number once, and six
+// colours on nine stickers each.
+TStorageError CheckStickers(const TCubeArray& cube) {
+    std::array<int, 55> numbers{};
+    struct Count {
+        TColor colour;
+        int stickers;
+    };
+    std::array<Count, 54> colours{};
+    std::size_t distinct = 0;
+    TStorageError reason;
+    ForEachFace(cube, [&](const TCubie& cubie, const TFaceletRef& face) {
+        if (face.Facelet == 0 || reason)
+            return;
+        if (++numbers[face.Facelet] > 1) {
+            reason = RecordFailure(RecordProblem::StickerTwice);
+            return;
+        }
+        const TColor colour = cubie.Colors[face.Face];
+        Count* count = std::find_if(colours.begin(), colours.begin() + distinct,
+                                    [&](const Count& c) { return c.colour == colour; });
+        if (count == colours.begin() + distinct)
+            colours[distinct++] = {colour, 0};
+        ++count->stickers;
+    });
+    if (reason)
+        return reason;
+    if (std::count(numbers.begin() + 1, numbers.end(), 1) != 54)
+        return RecordFailure(RecordProblem::StickerTwice);
+    if (distinct != 6 || std::any_of(colours.begin(), colours.begin() + 6,
+                                     [](const Count& c) { return c.stickers != 9; }))
+        return RecordFailure(RecordProblem::ColourCount);
+    return {};
+}
+
 } // namespace
 
 void WriteSavedCube(const TSavedCube& record, TSavedCubeImage out) {
@@ -66,7 +101,9 @@ TStorageError CheckSavedCube(const TSavedCube& record) {
         if (!reason)
             reason = CheckCubie(c);
     });
-    return reason ? reason : CheckCubie(record.CubeBox);
+    if (!reason)
+        reason = CheckCubie(record.CubeBox);
+    return reason ? reason : CheckStickers(record.Cube);
 }
 
 TStorageError ApplySavedCube(TConstSavedCubeImage in) {

@@ -70,6 +70,22 @@ TEST_F(SavedCubeTest, OddValuesAreRefused) {
         {[](TSavedCube& r) { r.CubeBox.FaceIds[2] = 9; }, RecordProblem::FaceNumber},
         {[](TSavedCube& r) { r.Cube[2][1][2].Outer[3] = 2; }, RecordProblem::FaceKind},
         {[](TSavedCube& r) { r.Cube[1][2][1].Facelet[6] = 60; }, RecordProblem::StickerNumber},
+        {[](TSavedCube& r) { r.Cube[1][2][1].Facelet[6] = 55; }, RecordProblem::StickerNumber},
+        {[](TSavedCube& r) { r.Cube[1][1][1].Outer[1] = 255; }, RecordProblem::FaceKind},
+        {[](TSavedCube& r) { r.Cube[1][1][1].FaceIds[3] = 255; }, RecordProblem::FaceNumber},
+        {[](TSavedCube& r) { r.Cube[3][3][3].Angles[3] = 1e6L * (1 + 1e-9L); },
+         RecordProblem::Angle},
+        // Sticker 1 (face 1 of the first cubie) given as 2 as well: 2 twice, 1 missing.
+        {[](TSavedCube& r) { r.Cube[1][1][1].Facelet[1] = 2; }, RecordProblem::StickerTwice},
+        // An inner face given sticker 54's number: 54 twice.
+        {[](TSavedCube& r) { r.Cube[2][2][2].Facelet[1] = 54; }, RecordProblem::StickerTwice},
+        // A sticker dropped: 53 numbers.
+        {[](TSavedCube& r) { r.Cube[1][1][1].Facelet[1] = 0; }, RecordProblem::StickerTwice},
+        // Ten stickers of one colour, eight of another.
+        {[](TSavedCube& r) { r.Cube[1][1][1].Colors[1] = r.Cube[1][1][1].Colors[3]; },
+         RecordProblem::ColourCount},
+        // Two stickers swapped for a seventh colour.
+        {[](TSavedCube& r) { r.Cube[3][3][3].Colors[2] = 0x123456; }, RecordProblem::ColourCount},
         {[=](TSavedCube& r) { r.Cube[2][2][2].Angles[1] = nan; }, RecordProblem::Angle},
         {[=](TSavedCube& r) { r.CubeBox.Angles[3] = -inf; }, RecordProblem::Angle},
         {[=](TSavedCube& r) { r.Cube[1][1][3].Vertices[5].Y = inf; }, RecordProblem::Corner},
@@ -82,9 +98,39 @@ TEST_F(SavedCubeTest, OddValuesAreRefused) {
         EXPECT_EQ(CheckSavedCube(bad), RecordFailure(faults[i].second)) << "fault " << i;
     }
     record.Cube[1][1][1].Vertices[1].X = -1e6L;
+    record.Cube[3][3][3].Angles[3] = 1e6L;
     record.Difficulty = 255;
     record.Cube[1][1][1].FaceRects[1] = TRect{-2147483647 - 1, 0, 2147483647, 5};
     EXPECT_FALSE(CheckSavedCube(record)) << "limits and rectangles are fine";
+}
+
+// Stickers moved by turns, whatever the colours: two distinct scrambles load, and every file
+// cut from the first and completed by the second at a page boundary (as a kill tears an
+// in-place write) is refused.
+TEST_F(SavedCubeTest, TornRecordsAreRefused) {
+    auto scrambled = [&](std::initializer_list<std::pair<TFaceletRef, TFaceletRef>> swaps) {
+        TSavedCube r = record;
+        // Swapping two stickers' colours keeps every colour's count.
+        for (const auto& [a, b] : swaps)
+            std::swap(r.Cube[a.Z][a.Y][a.X].Colors[a.Face], r.Cube[b.Z][b.Y][b.X].Colors[b.Face]);
+        return r;
+    };
+    // Face 1 (z = 1) holds stickers 1..9, face 2 (z = 3) stickers 46..54.
+    const TSavedCube first =
+        scrambled({{{1, 1, 1, 1}, {3, 3, 3, 2}}, {{1, 2, 2, 1}, {3, 1, 2, 2}}});
+    const TSavedCube second = scrambled({{{1, 3, 3, 1}, {3, 1, 1, 2}}});
+    ASSERT_FALSE(CheckSavedCube(first));
+    ASSERT_FALSE(CheckSavedCube(second));
+    TSavedCubeBytes a{}, b{};
+    WriteSavedCube(first, a);
+    WriteSavedCube(second, b);
+    for (std::size_t cut : {4096u, 8192u, 12288u}) {
+        TSavedCubeBytes torn = b;
+        std::copy(a.begin(), a.begin() + cut, torn.begin());
+        TSavedCube back;
+        ReadSavedCube(torn, back);
+        EXPECT_EQ(CheckSavedCube(back), RecordFailure(RecordProblem::ColourCount)) << cut;
+    }
 }
 
 } // namespace
