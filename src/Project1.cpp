@@ -9,7 +9,6 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -50,9 +49,10 @@ int main(int argc, char** argv) {
     if (early.What == TCommandLine::Action::Help || early.What == TCommandLine::Action::Version)
         return Answer(early);
 
-    const std::unique_ptr<QApplication> app(CreateApplication(argc, argv));
-    arguments.assign(argv + 1, argv + argc); // without Qt's own options (-platform, ...)
-    const TCommandLine command = ParseCommandLine(arguments);
+    TQtArguments qtArguments(argc, argv);
+    const std::unique_ptr<QApplication> app(
+        CreateApplication(qtArguments.Count(), qtArguments.Values()));
+    const TCommandLine command = ParseCommandLine(qtArguments.Left());
     if (command.What != TCommandLine::Action::Play)
         return Answer(command);
 
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!command.File.empty())
-        Form1->OpenAtStart(QFile::decodeName(command.File.c_str()));
+        Form1->OpenAtStart(command.File); // bytes, as the system names it
     const int status = RunApplication();
     DestroyForms();
     return status;

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <string>
 
 // An open or save dialog for one kind of file: a title, a filter and a default suffix, so that
 // a name typed without extension gets it.
@@ -19,6 +21,8 @@ public:
     // Shows the dialog; true with FileName set when the user chose a file.
     bool Execute();
     QString FileName() const { return m_fileName; }
+    // The chosen file's name as the system spells it.
+    std::string FilePath() const { return QFile::encodeName(m_fileName).toStdString(); }
 
     // For tests: answers in place of the dialog (no value: the user cancelled).
     using Answer = std::function<std::optional<QString>()>;

@@ -4,6 +4,9 @@
 
 #include "ui/Messages.h"
 
+#include <algorithm>
+#include <string_view>
+
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     TCommandLine line;
     std::vector<std::string> files;
@@ -26,4 +29,20 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!files.empty())
         line.File = files.front();
     return line;
+}
+
+TQtArguments::TQtArguments(int argc, char** argv) {
+    char** dashes = std::find_if(argv + std::min(argc, 1), argv + argc,
+                                 [](const char* a) { return std::string_view(a) == "--"; });
+    m_values.assign(argv, dashes);
+    m_count = static_cast<int>(m_values.size());
+    m_values.push_back(nullptr);
+    m_afterDashes.assign(dashes, argv + argc);
+}
+
+std::vector<std::string> TQtArguments::Left() const {
+    std::vector<std::string> left(m_values.begin() + std::min(m_count, 1),
+                                  m_values.begin() + m_count);
+    left.insert(left.end(), m_afterDashes.begin(), m_afterDashes.end());
+    return left;
 }

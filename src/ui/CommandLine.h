@@ -15,3 +15,24 @@ struct TCommandLine {
 
 // The arguments after the program's name.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// Qt takes its own options (-platform, -display, ...) from anywhere on the line, even after
+// "--", where everything is a file name: Qt is given only what comes before.
+class TQtArguments {
+public:
+    TQtArguments(int argc, char** argv);
+    TQtArguments(const TQtArguments&) = delete;
+    TQtArguments& operator=(const TQtArguments&) = delete;
+
+    // What Qt may read and change; they must outlive the application object.
+    int& Count() { return m_count; }
+    char** Values() { return m_values.data(); }
+
+    // Once Qt has taken its own: the program's arguments after its name.
+    std::vector<std::string> Left() const;
+
+private:
+    int m_count;
+    std::vector<char*> m_values;            // ends with a null pointer
+    std::vector<std::string> m_afterDashes; // "--" and what follows it
+};

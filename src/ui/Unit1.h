@@ -59,9 +59,9 @@ public:
     // that cannot be read or is no cube changes nothing. true when a cube was loaded.
     bool LoadCube();
     // The same for a named file: the error box if it is refused.
-    bool LoadCubeFile(const QString& fileName);
+    bool LoadCubeFile(const std::string& path);
     // Opens a saved cube given on the command line: on success, no start dialog.
-    void OpenAtStart(const QString& fileName);
+    void OpenAtStart(const std::string& path);
 
     // Sets the application title to "Aide" and shows the help message.
     void ShowHelpMessage();

@@ -11,7 +11,6 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
-#include <QFile>
 #include <QScrollBar>
 
 #include <vector>
@@ -22,26 +21,25 @@ void TForm1::SaveCube() {
     TSavedCube record{Cube, CubeBox, Difficulty};
     TSavedCubeBytes image{};
     WriteSavedCube(record, image);
-    const TStorageError error = CubeFile.WriteRecord(
-        QFile::encodeName(SaveDialog1.FileName()).toStdString(), image.data(), image.size());
+    const TStorageError error =
+        CubeFile.WriteRecord(SaveDialog1.FilePath(), image.data(), image.size());
     if (error)
         ShowErrorBox(StorageErrorText(error));
 }
 
 bool TForm1::LoadCube() {
-    return OpenDialog1.Execute() && LoadCubeFile(OpenDialog1.FileName());
+    return OpenDialog1.Execute() && LoadCubeFile(OpenDialog1.FilePath());
 }
 
-void TForm1::OpenAtStart(const QString& fileName) {
+void TForm1::OpenAtStart(const std::string& path) {
     // A cube on screen needs no start dialog; a refused one leaves the usual start.
-    if (LoadCubeFile(fileName))
+    if (LoadCubeFile(path))
         FirstActivation = false;
 }
 
-bool TForm1::LoadCubeFile(const QString& fileName) {
+bool TForm1::LoadCubeFile(const std::string& path) {
     TSavedCubeBytes image{};
-    const TStorageError error =
-        CubeFile.ReadRecord(QFile::encodeName(fileName).toStdString(), image.data(), image.size());
+    const TStorageError error = CubeFile.ReadRecord(path, image.data(), image.size());
     if (const TStorageError refused = error ? error : ApplySavedCube(image)) {
         ShowErrorBox(StorageErrorText(refused));
         return false;

@@ -66,6 +66,25 @@ wait_for "the main window again" game_window 482 453
 MAIN=$(game_window 482 453)
 wait_for "the cube of the file named" same_picture
 game_window 129 277 >/dev/null && fail "the start dialog opened over a cube from the command line"
+# After "--", a name like one of Qt's own options is a file; and a name that is no UTF-8
+# (Latin-1 0xE9) opens as the system spells it, whatever the locale.
+cp "$saved/game.vx3" "$saved/-platform"
+latin1="$saved/partie-"$'\xe9'".vx3"
+cp "$saved/game.vx3" "$latin1"
+cd "$saved"
+for locale in C.UTF-8 C; do
+    LANG=$locale restart "$1" -- -platform
+    wait_for "the main window with -- -platform" game_window 482 453
+    MAIN=$(game_window 482 453)
+    wait_for "the cube of the file -platform" same_picture
+    game_window 129 277 >/dev/null && fail "the start dialog opened: -platform was not taken as a file"
+    LANG=$locale LC_ALL=$locale restart "$1" "$latin1"
+    wait_for "the main window with a Latin-1 name" game_window 482 453
+    MAIN=$(game_window 482 453)
+    wait_for "the cube of the Latin-1 name ($locale)" same_picture
+    game_window 129 277 >/dev/null && fail "the Latin-1 name did not load ($locale)"
+done
+cd - >/dev/null
 # A file that cannot be loaded: the error box, then the cube and the start dialog as usual.
 restart "$1" "$saved/short.vx3"
 answer_box

@@ -55,6 +55,27 @@ private slots:
         QCOMPARE(QString::fromStdString(line.Error), error);
     }
 
+    // Qt sees only what comes before "--"; what it leaves and what follows are the game's.
+    void qtSeesNothingAfterTheDashes() {
+        std::string words[] = {"voltrix", "-platform", "offscreen", "--", "-platform"};
+        char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(),
+                        words[4].data()};
+        TQtArguments qt(5, argv);
+        QCOMPARE(qt.Count(), 3);
+        QCOMPARE(qt.Values()[1], argv[1]);
+        QCOMPARE(qt.Values()[3], nullptr);
+        // As Qt does: its own option and its value taken out.
+        qt.Values()[1] = nullptr;
+        qt.Count() = 1;
+        const std::vector<std::string> left = qt.Left();
+        QCOMPARE(left, (std::vector<std::string>{"--", "-platform"}));
+        QCOMPARE(QString::fromStdString(ParseCommandLine(left).File), QString("-platform"));
+
+        TQtArguments none(1, argv);
+        QCOMPARE(none.Count(), 1);
+        QVERIFY(none.Left().empty());
+    }
+
     void texts() {
         QVERIFY(QString::fromStdString(CommandLineHelpText())
                     .startsWith("Utilisation : voltrix [FICHIER.vx3]"));
