@@ -3,6 +3,7 @@
 // VOLTRIX: a 3x3x3 twisting cube floating on the desktop.
 #include "platform/Application.h"
 #include "platform/NoDisplay.h"
+#include "storage/SystemCalls.h"
 #include "ui/CommandLine.h"
 #include "ui/Forms.h"
 #include "ui/Messages.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     const TCommandLine command = ParseCommandLine(qtArguments.Left());
     if (command.What != TCommandLine::Action::Play)
         return Answer(command);
+    IgnoreFileSizeSignal();
 
     // The whole interface is French, Qt's own dialogs included, whatever the user's locale.
     QTranslator qtFrench;

@@ -16,8 +16,14 @@ public:
     virtual ssize_t Write(int fd, const void* data, std::size_t size) const;
     virtual int Sync(int fd) const;
     virtual int Close(int fd) const;
-    virtual int Rename(const char* from, const char* to) const;
+    // rename, or with RENAME_EXCHANGE or RENAME_NOREPLACE as renameat2 takes them.
+    virtual int Rename(const char* from, const char* to, unsigned flags = 0) const;
+    virtual int SetAttribute(int fd, const char* name, const void* value, std::size_t size) const;
 
     // The system's own calls.
     static const TSystemCalls& Real();
 };
+
+// Lets a write past the file size limit fail with EFBIG instead of killing the process, so
+// that a save can put the old record back and say so.
+void IgnoreFileSizeSignal();

@@ -8,11 +8,13 @@
 #include <cerrno>
 #include <cstddef>
 #include <limits>
+#include <set>
+#include <string>
 
-// The system's calls with one fault planted: a call that fails with an error, or reads and
-// writes that stop after a number of bytes. Each fault strikes once, so that what the file
-// layer does to put things right afterwards goes through; a struck fault is cleared, hence
-// mutable.
+// The system's calls with faults planted: a call that fails with an error, or reads and
+// writes that stop after a number of bytes. Each fault strikes once (but a broken path's), so that
+// what the file layer does to put things right afterwards goes through; a struck fault is cleared,
+// hence mutable.
 struct FaultySystemCalls : TSystemCalls {
     static constexpr std::size_t Never = std::numeric_limits<std::size_t>::max();
 
@@ -24,27 +26,50 @@ struct FaultySystemCalls : TSystemCalls {
     mutable int syncError = 0;
     mutable int closeError = 0; // the descriptor is closed all the same
     mutable int renameError = 0;
+    mutable int setAttributeError = 0;
+    // A failing disk under one file: once brokenAfter bytes have gone to it, every write to
+    // it fails with brokenError, again and again, while other files are written as usual.
+    std::string brokenPath;
+    std::size_t brokenAfter = 0;
+    int brokenError = EIO;
 
     int Open(const char* path, int flags, mode_t mode) const override {
         if (Strikes(openError))
             return -1;
-        return TSystemCalls::Open(path, flags, mode);
+        const int fd = TSystemCalls::Open(path, flags, mode);
+        if (fd >= 0 && !brokenPath.empty() && brokenPath == path)
+            broken.insert(fd);
+        return fd;
     }
     ssize_t Read(int fd, void* data, std::size_t size) const override {
         return Transfer(read, readLimit, readError, size,
                         [&](std::size_t n) { return TSystemCalls::Read(fd, data, n); });
     }
     ssize_t Write(int fd, const void* data, std::size_t size) const override {
+        if (broken.count(fd)) {
+            if (brokenWritten >= brokenAfter) {
+                errno = brokenError;
+                return -1;
+            }
+            const ssize_t n =
+                TSystemCalls::Write(fd, data, std::min(size, brokenAfter - brokenWritten));
+            brokenWritten += n > 0 ? static_cast<std::size_t>(n) : 0;
+            return n;
+        }
         return Transfer(written, writeLimit, writeError, size,
                         [&](std::size_t n) { return TSystemCalls::Write(fd, data, n); });
     }
     int Sync(int fd) const override { return Strikes(syncError) ? -1 : TSystemCalls::Sync(fd); }
     int Close(int fd) const override {
+        broken.erase(fd);
         const int result = TSystemCalls::Close(fd);
         return Strikes(closeError) ? -1 : result;
     }
-    int Rename(const char* from, const char* to) const override {
-        return Strikes(renameError) ? -1 : TSystemCalls::Rename(from, to);
+    int Rename(const char* from, const char* to, unsigned flags) const override {
+        return Strikes(renameError) ? -1 : TSystemCalls::Rename(from, to, flags);
+    }
+    int SetAttribute(int fd, const char* name, const void* value, std::size_t size) const override {
+        return Strikes(setAttributeError) ? -1 : TSystemCalls::SetAttribute(fd, name, value, size);
     }
 
 private:
@@ -73,4 +98,6 @@ private:
         return result;
     }
     mutable std::size_t read = 0, written = 0;
+    mutable std::set<int> broken; // descriptors open on brokenPath
+    mutable std::size_t brokenWritten = 0;
 };

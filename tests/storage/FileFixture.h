@@ -24,6 +24,11 @@ protected:
                  ("voltrix-cubefile-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(folder);
         fs::create_directories(folder);
+        // Backups that cannot go beside their file go here, never to the real home.
+        state = fs::temp_directory_path() /
+                ("voltrix-state-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(state);
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
         for (std::size_t i = 0; i < record.size(); ++i)
             record[i] = static_cast<std::uint8_t>(i * 7);
     }
@@ -31,6 +36,7 @@ protected:
         std::error_code ignored;
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(folder, ignored);
+        fs::remove_all(state, ignored);
     }
 
     static std::vector<std::uint8_t> Contents(const fs::path& path) {
@@ -51,6 +57,7 @@ protected:
     }
 
     fs::path folder;
+    fs::path state;
     std::vector<std::uint8_t> record = std::vector<std::uint8_t>(100);
     TCubeFile file;
 };

@@ -152,6 +152,70 @@ TEST_F(SaveTargetsTest, RefusesTargetsThatAreNotFiles) {
     EXPECT_EQ(FilesInFolder(), targets.size()) << "a temporary file is left";
 }
 
+// Another program swaps the target for a pipe or a link and back, as fast as it can, while
+// the player saves: whatever the timing, the save never removes what it did not check. Each
+// round the swapper keeps its pipe or link open, takes back what the target holds and sees
+// whether its own is still on disk. (A save that finds the link already there follows it, as
+// it should.)
+struct SwapCase {
+    const char* name;
+    bool inPlace; // the target has a second name
+    bool symlink; // swapped for a link to another file, else for a pipe
+};
+
+class SwapTest : public FileFixture, public ::testing::WithParamInterface<SwapCase> {};
+
+TEST_P(SwapTest, NeverRemovesWhatItDidNotCheck) {
+    const SwapCase& c = GetParam();
+    const fs::path path = folder / "partie.vx3";
+    const fs::path victim = folder / "victim";
+    Put(victim, std::vector<std::uint8_t>(300, 5));
+    std::atomic<bool> stop = false;
+    std::atomic<int> rounds = 0, lost = 0;
+    std::thread swapper([&] {
+        const fs::path staged = folder / "staged", parked = folder / "parked";
+        const fs::path partner = folder / "partner";
+        while (!stop) {
+            // A plain file of the player's for the save to check ...
+            Put(staged, std::vector<std::uint8_t>(300, 1));
+            if (c.inPlace) {
+                ::unlink(partner.c_str());
+                ::link(staged.c_str(), partner.c_str());
+            }
+            ::rename(staged.c_str(), path.c_str());
+            // ... then, at once, something else in its place.
+            if (c.symlink)
+                ::symlink(victim.c_str(), staged.c_str());
+            else
+                ::mkfifo(staged.c_str(), 0644);
+            const int own = ::open(staged.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+            ::rename(staged.c_str(), path.c_str());
+            ::rename(path.c_str(), parked.c_str());
+            struct stat s {};
+            if (::fstat(own, &s) == 0 && s.st_nlink == 0)
+                ++lost;
+            ::close(own);
+            ::unlink(parked.c_str());
+            ++rounds;
+        }
+    });
+    int saved = 0;
+    for (int i = 0; i < 300; ++i)
+        if (!Save(path))
+            ++saved;
+    stop = true;
+    swapper.join();
+    std::printf("%d saves of 300 went through in %d rounds\n", saved, rounds.load());
+    EXPECT_EQ(lost, 0) << "a save removed the " << (c.symlink ? "link" : "pipe");
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, SwapTest,
+                         ::testing::Values(SwapCase{"pipe_replaced", false, false},
+                                           SwapCase{"link_replaced", false, true},
+                                           SwapCase{"pipe_in_place", true, false},
+                                           SwapCase{"link_in_place", true, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(SaveTargetsTest, NamesUpToTheLongestLegalOne) {
     const fs::path longest = folder / (std::string(251, 'n') + ".vx3");
     ASSERT_FALSE(Save(longest)) << Save(longest).Number;
