@@ -2,43 +2,53 @@
 // SPDX-License-Identifier: MIT
 #include "platform/FileDialogs.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
+#include "platform/FileBrowser.h"
+#include "platform/FolderListing.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+namespace {
+
+bool Exists(const std::string& path) {
+    struct stat s {};
+    return ::stat(path.c_str(), &s) == 0;
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home && home[0] == '/' ? home : "/";
+}
+
+} // namespace
 
 TFileDialog::TFileDialog(QWidget* owner, Mode mode, QString title, QString filter,
                          QString defaultSuffix)
     : m_owner(owner), m_mode(mode), m_title(std::move(title)), m_filter(std::move(filter)),
-      m_defaultSuffix(std::move(defaultSuffix)) {}
+      m_defaultSuffix(defaultSuffix.toStdString()) {}
 
 bool TFileDialog::Execute() {
     if (m_answer) {
-        const std::optional<QString> answer = m_answer();
+        const std::optional<std::string> answer = m_answer();
         if (!answer)
             return false;
-        m_fileName = *answer;
+        m_path = *answer;
         return true;
     }
-    // Qt's own dialog: the same everywhere, with or without a desktop portal.
-    QFileDialog dialog(m_owner, QString(), m_folder.isEmpty() ? QDir::homePath() : m_folder,
-                       m_filter);
+    // Our own dialog, not Qt's: Qt's turns names into text (losing bytes that are not UTF-8)
+    // and writes its settings to the home folder.
+    TFileBrowser dialog(m_owner, m_mode == Mode::Save, m_title, m_filter, m_defaultSuffix,
+                        m_folder.empty() ? HomeFolder() : m_folder);
     dialog.setObjectName(m_mode == Mode::Open ? "OpenDialog1" : "SaveDialog1");
-    dialog.setWindowTitle(m_title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // As designed: the save dialog does not ask before replacing a file, and the open dialog
-    // takes the name of a file that does not exist (opening it then fails).
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(m_mode == Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (m_mode == Mode::Save)
-        dialog.setDefaultSuffix(m_defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    m_fileName = dialog.selectedFiles().constFirst();
-    // A name typed without extension opens the file of that name if there is one.
-    if (m_mode == Mode::Open && !QFileInfo::exists(m_fileName) &&
-        QFileInfo(m_fileName).suffix().isEmpty())
-        m_fileName += '.' + m_defaultSuffix;
-    m_folder = QFileInfo(m_fileName).absolutePath();
+    m_path = dialog.Chosen();
+    // A name typed without extension gets it; to open, unless a file has that very name. As
+    // designed: the save dialog does not ask before replacing a file, and the open dialog
+    // takes the name of a file that does not exist (opening it then fails).
+    if (!HasSuffix(m_path) && (m_mode == Mode::Save || !Exists(m_path)))
+        m_path += "." + m_defaultSuffix;
+    m_folder = ParentFolder(m_path);
     return true;
 }

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QFile>
 #include <QString>
 #include <QWidget>
 
@@ -11,21 +10,21 @@
 #include <string>
 
 // An open or save dialog for one kind of file: a title, a filter and a default suffix, so that
-// a name typed without extension gets it.
+// a name typed without extension gets it. It starts in the home folder, then in the folder of
+// the file last chosen.
 class TFileDialog {
 public:
     enum class Mode { Open, Save };
 
     TFileDialog(QWidget* owner, Mode mode, QString title, QString filter, QString defaultSuffix);
 
-    // Shows the dialog; true with FileName set when the user chose a file.
+    // Shows the dialog; true with FilePath set when the user chose a file.
     bool Execute();
-    QString FileName() const { return m_fileName; }
-    // The chosen file's name as the system spells it.
-    std::string FilePath() const { return QFile::encodeName(m_fileName).toStdString(); }
+    // The chosen file's name as the system spells it: bytes, not always valid text.
+    const std::string& FilePath() const { return m_path; }
 
     // For tests: answers in place of the dialog (no value: the user cancelled).
-    using Answer = std::function<std::optional<QString>()>;
+    using Answer = std::function<std::optional<std::string>()>;
     void SetAnswerForTests(Answer answer) { m_answer = std::move(answer); }
 
 private:
@@ -33,8 +32,8 @@ private:
     Mode m_mode;
     QString m_title;
     QString m_filter;
-    QString m_defaultSuffix;
-    QString m_fileName;
-    QString m_folder;
+    std::string m_defaultSuffix;
+    std::string m_path;
+    std::string m_folder;
     Answer m_answer;
 };

@@ -14,6 +14,10 @@ e2e_begin() {
     E2E_DIR=$(mktemp -d "${E2E_ARTIFACTS:-${TMPDIR:-/tmp}}/voltrix-e2e-$E2E_NAME.XXXXXX")
     export XDG_RUNTIME_DIR=$E2E_DIR/runtime
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    # A home of its own, to see that a run leaves it as it found it.
+    export HOME=$E2E_DIR/home
+    mkdir -p "$HOME"
+    unset XDG_CONFIG_HOME XDG_STATE_HOME XDG_CACHE_HOME XDG_DATA_HOME
     export LANG=C.UTF-8
     unset WAYLAND_DISPLAY
     if [ -n "${SCALE:-}" ]; then export QT_SCALE_FACTOR=$SCALE; else unset QT_SCALE_FACTOR; fi

@@ -103,4 +103,8 @@ for wrong in "--jouer" "a.vx3 b.vx3"; do
     [ "$status" -eq 2 ] && [ ! -s "$E2E_DIR/wrong.out" ] && [ "$(wc -l <"$E2E_DIR/wrong.err")" -eq 1 ] ||
         fail "voltrix $wrong: status $status, $(cat "$E2E_DIR/wrong.err")"
 done
+# Dialogs opened, files saved and loaded: nothing written to the home folder (but the
+# window manager's log).
+left=$(find "$HOME" -mindepth 1 -not -path "$HOME/.cache" -not -path "$HOME/.cache/openbox*" | head -5)
+[ -z "$left" ] || fail "the game wrote to the home folder: $left"
 pass

@@ -111,7 +111,7 @@ private slots:
         std::mt19937 pick(seed);
         auto below = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
         Form3->CheckBox2->setChecked(false); // tilts are checked once, below
-        const QString saved = folder.filePath(QString("seed%1.vx3").arg(seed));
+        const std::string saved = folder.filePath(QString("seed%1.vx3").arg(seed)).toStdString();
         bool haveSaved = false;
         for (int step = 0; step < 60; ++step) {
             const int kind = below(9);

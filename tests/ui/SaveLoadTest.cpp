@@ -219,12 +219,12 @@ private:
     }
 
     void Save(const QString& path) {
-        Form1->SaveDialog1.SetAnswerForTests([path] { return path; });
+        Form1->SaveDialog1.SetAnswerForTests([path] { return path.toStdString(); });
         Form1->SaveCube();
     }
 
     bool Load(const QString& path) {
-        Form1->OpenDialog1.SetAnswerForTests([path] { return path; });
+        Form1->OpenDialog1.SetAnswerForTests([path] { return path.toStdString(); });
         return Form1->LoadCube();
     }
 
