@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cassert>
+// Ends the program with a line on standard error: an index outside a TArray is a fault of the
+// game's own, and reading or writing beside the array would hide it.
+[[noreturn]] void IndexOutOfBounds(int index, int low, int high);
 
 // A fixed array indexed from Lo to Hi inclusive, so that Cube[z][y][x] and Colors[f]
-// read with the game's own 1-based indexes. Bounds are asserted in debug builds.
+// read with the game's own 1-based indexes. Bounds are checked in every build.
 template <typename T, int Lo, int Hi>
 struct TArray {
     static_assert(Lo <= Hi);
@@ -16,11 +18,13 @@ struct TArray {
     T Items[Count]{};
 
     constexpr T& operator[](int i) {
-        assert(Lo <= i && i <= Hi);
+        if (i < Lo || i > Hi) [[unlikely]]
+            IndexOutOfBounds(i, Lo, Hi);
         return Items[i - Lo];
     }
     constexpr const T& operator[](int i) const {
-        assert(Lo <= i && i <= Hi);
+        if (i < Lo || i > Hi) [[unlikely]]
+            IndexOutOfBounds(i, Lo, Hi);
         return Items[i - Lo];
     }
 
