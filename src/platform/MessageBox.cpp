@@ -52,10 +52,6 @@ private:
 
 void Show(MessageKind kind, const QString& text) {
     const QString caption = Application ? Application->Title() : QString();
-    if (Application && Application->MessageBoxHook()) {
-        Application->MessageBoxHook()(kind, caption, text);
-        return;
-    }
     QString lines = text;
     lines.replace(QChar('\r'), QChar('\n')); // styles differ on a lone carriage return
     CentredMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
@@ -65,7 +61,10 @@ void Show(MessageKind kind, const QString& text) {
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(caption);
     box.setAccessibleDescription(lines);
-    box.exec();
+    if (Application && Application->MessageBoxHook())
+        Application->MessageBoxHook()(kind, box);
+    else
+        box.exec();
 }
 
 } // namespace

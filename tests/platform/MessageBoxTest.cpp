@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
 #include "platform/MessageBox.h"
+#include "platform/Application.h"
+
+#include <QAbstractButton>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,42 +11,75 @@
 #include <QTimer>
 #include <QtTest>
 
-// Boxes of every size sit in the middle of the screen, frame and all, as they are shown.
+// The real boxes, as shown: the application title as caption, a line at each carriage return,
+// one "OK" button, an icon only for errors; and boxes of every size sit in the middle of the
+// screen, frame and all.
 class MessageBoxTest : public QObject {
     Q_OBJECT
 private slots:
-    void boxesAreCentred_data() {
+    void initTestCase() {
+        Application = new TApplication;
+        Application->SetTitle("VOLTRIX");
+    }
+    void cleanupTestCase() {
+        delete Application;
+        Application = nullptr;
+    }
+
+    void boxesAsShown_data() {
         QTest::addColumn<bool>("error");
         QTest::addColumn<QString>("text");
-        QTest::newRow("short") << false << "Aide";
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("short") << false << "Aide"
+                               << "Aide";
         QTest::newRow("long lines")
             << false
             << QString("Une longue ligne de texte qui élargit la boîte bien au-delà de sa taille "
-                       "première, puis une autre.\rEt encore une ligne.\rEt une dernière.");
-        QTest::newRow("error") << true << QString("Accès au fichier refusé");
+                       "première, puis une autre.\rEt encore une ligne.\r\rEt une dernière.")
+            << QString("Une longue ligne de texte qui élargit la boîte bien au-delà de sa taille "
+                       "première, puis une autre.\nEt encore une ligne.\n\nEt une dernière.");
+        QTest::newRow("error") << true << QString("Accès au fichier refusé")
+                               << QString("Accès au fichier refusé");
     }
-    void boxesAreCentred() {
+    void boxesAsShown() {
         QFETCH(bool, error);
         QFETCH(QString, text);
+        QFETCH(QString, lines);
         QRect shown;
+        QString caption, shownText;
+        QStringList buttons;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
             shown = box->frameGeometry();
+            caption = box->windowTitle();
+            shownText = box->text();
+            icon = box->icon();
+            for (const QAbstractButton* button : box->buttons())
+                buttons << button->text();
             box->accept();
         });
         poll.start(10);
-        QTimer::singleShot(10000, [] {
+        // Owned by this row, so that it can never close a later row's box.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, [] {
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
         });
+        deadline.start(10000);
         if (error)
             ShowErrorBox(text);
         else
             ShowMessage(text);
         QVERIFY(shown.isValid());
+        QCOMPARE(caption, QString("VOLTRIX"));
+        QCOMPARE(shownText, lines);
+        QCOMPARE(buttons, QStringList{"OK"});
+        QCOMPARE(icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
         const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2((shown.center() - centre).manhattanLength() <= 2,
                  qPrintable(QString("centre %5,%6; box at %1,%2 %3x%4")

@@ -7,9 +7,13 @@
 #include "platform/Form.h"
 #include "ui/Forms.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -23,24 +27,45 @@ inline void CreateGame() {
     CreateForms();
 }
 
-// Message boxes shown while the hook is set, in order.
+// Message boxes shown while the hook is set, in order, as the player would see them.
 struct ShownBox {
     MessageKind kind;
     QString caption;
-    QString text;
+    QString text; // its lines, each ended by a line feed but the last
+    QMessageBox::Icon icon;
+    QStringList buttons;
 };
 
+inline ShownBox AsShown(MessageKind kind, const QMessageBox& box) {
+    QStringList buttons;
+    for (const QAbstractButton* button : box.buttons())
+        buttons << button->text();
+    return {kind, box.windowTitle(), box.text(), box.icon(), buttons};
+}
+
 inline void RecordBoxes(std::vector<ShownBox>& boxes) {
-    Application->SetMessageBoxHook(
-        [&boxes](MessageKind kind, const QString& caption, const QString& text) {
-            boxes.push_back({kind, caption, text});
-        });
+    Application->SetMessageBoxHook([&boxes](MessageKind kind, const QMessageBox& box) {
+        boxes.push_back(AsShown(kind, box));
+    });
+}
+
+// A text of the game as its box shows it: a line at each carriage return.
+inline QString Lines(QString text) {
+    return text.replace(QChar('\r'), QChar('\n'));
 }
 
 inline void DestroyGame() {
+    const bool ended = Application->Terminated();
     DestroyForms();
     delete Application;
     Application = nullptr;
+    // A game that quit told every event loop of the process to end at once, later ones too,
+    // until the application's own loop runs again: run it for a moment, so that the next
+    // test's modal runs and waits work.
+    if (ended) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
 }
 
 // A game whose message boxes are recorded in boxes instead of shown, and its end.

@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(boxes[0].caption, QString("Aide"));
         QTest::keyClick(Form1, Qt::Key_F1, Qt::ControlModifier);
         QCOMPARE(boxes.size(), std::size_t{2});
-        QCOMPARE(boxes[1].text, AboutText(QString::fromStdString(TitleText)));
+        QCOMPARE(boxes[1].text, Lines(AboutText(QString::fromStdString(TitleText))));
         QTest::keyClick(Form1, Qt::Key_G, Qt::ControlModifier);
         QVERIFY(Form3->isVisible());
         QVERIFY(!Form3->InModalRun());
@@ -206,7 +206,7 @@ private slots:
 
     void quitEndsTheProgram() {
         Form1->quiter1->trigger();
-        QVERIFY(Application->Terminated()); // last: no event loop runs after this
+        QVERIFY(Application->Terminated());
     }
 
 private:

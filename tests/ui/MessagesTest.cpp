@@ -105,10 +105,15 @@ private slots:
         QCOMPARE(Application->Title(), QString::fromStdString(TitleText));
         QCOMPARE(boxes.size(), std::size_t{2});
         QCOMPARE(boxes[0].caption, QString("Aide"));
-        QCOMPARE(boxes[0].text, HelpText());
+        QCOMPARE(boxes[0].text, Lines(HelpText()));
         QCOMPARE(boxes[0].kind, MessageKind::Message);
+        QCOMPARE(boxes[0].text.count('\n'), 3); // four lines
+        for (const ShownBox& box : boxes) {
+            QCOMPARE(box.icon, QMessageBox::NoIcon);
+            QCOMPARE(box.buttons, QStringList{"OK"});
+        }
         QCOMPARE(boxes[1].caption, QString::fromStdString(TitleText));
-        QCOMPARE(boxes[1].text, AboutText(QString::fromStdString(TitleText)));
+        QCOMPARE(boxes[1].text, Lines(AboutText(QString::fromStdString(TitleText))));
         QCOMPARE(Form1->windowTitle(), QString::fromStdString(TitleText));
         DestroyGame();
     }

@@ -104,7 +104,7 @@ private slots:
         Drag(StickerCentre(2), StickerCentre(22));
         QVERIFY(IsSolvedNow());
         QCOMPARE(boxes.size(), std::size_t{1});
-        QCOMPARE(boxes[0].text, CongratulationText(1, QString::fromStdString(TitleText)));
+        QCOMPARE(boxes[0].text, Lines(CongratulationText(1, QString::fromStdString(TitleText))));
         QCOMPARE(boxes[0].caption, QString::fromStdString(TitleText));
         QVERIFY(startDialogAfterwards);
     }

@@ -26,10 +26,7 @@ private slots:
     void init() {
         CreateGame();
         boxes.clear();
-        Application->SetMessageBoxHook(
-            [this](MessageKind kind, const QString& caption, const QString& text) {
-                boxes.push_back({kind, caption, text});
-            });
+        RecordBoxes(boxes);
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
     }
@@ -169,6 +166,8 @@ private slots:
         QCOMPARE(boxes[0].kind, MessageKind::Error);
         QCOMPARE(boxes[0].text, QString("Disque plein"));
         QCOMPARE(boxes[0].caption, Application->Title());
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes[0].buttons, QStringList{"OK"});
         QCOMPARE(Bytes(Path("old.vx3")), old);
         Form1->CubeFile.SetSystemCalls(TSystemCalls::Real());
         boxes.clear();

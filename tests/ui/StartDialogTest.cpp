@@ -188,11 +188,10 @@ private slots:
                   [] { QTest::mouseClick(Form2->Image1, Qt::LeftButton, {}, QPoint(60, 100)); });
         Form2->ShowModal();
         QCOMPARE(boxes.size(), std::size_t{1});
-        QCOMPARE(boxes[0].text, AboutText(QString::fromStdString(TitleText)));
+        QCOMPARE(boxes[0].text, Lines(AboutText(QString::fromStdString(TitleText))));
         QCOMPARE(boxes[0].caption, QString::fromStdString(TitleText));
     }
 
-    // Last: once the application is told to end, no event loop runs again in this process.
     void quitEndsTheProgram() {
         WhenModal(
             Form2, [] { QTest::mouseClick(Form2->Button4, Qt::LeftButton); }, false);
