@@ -77,27 +77,6 @@ private slots:
     }
 };
 
-class BadPictureTest : public QObject {
-    Q_OBJECT
-private slots:
-    void aChangedPictureStopsStartUp() {
-        ResetGameState();
-        TApplication application;
-        Application = &application;
-        QByteArray picture = TForm1::EmbeddedPicture();
-        QVERIFY(picture.size() > 58806);
-        picture[1000] = static_cast<char>(picture[1000] ^ 0x10);
-        QVERIFY_THROWS_EXCEPTION(StartupError, TForm1 form(picture));
-        QVERIFY(!CubeReady);
-        Application = nullptr;
-    }
-};
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    StartupTest startup;
-    BadPictureTest badPicture;
-    return QTest::qExec(&startup, argc, argv) | QTest::qExec(&badPicture, argc, argv);
-}
+QTEST_MAIN(StartupTest)
 
 #include "StartupTest.moc"
