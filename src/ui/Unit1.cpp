@@ -151,7 +151,10 @@ bool TForm1::AnimationEnabled() {
 }
 
 void TForm1::Sleep(int milliseconds) {
-    ::Sleep(milliseconds);
+    if (m_pause)
+        m_pause(milliseconds);
+    else
+        ::Sleep(milliseconds);
 }
 
 void TForm1::FormActivate() {

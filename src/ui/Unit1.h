@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRegion>
+#include <functional>
 
 #include <vector>
 
@@ -123,9 +124,14 @@ public:
     TFileDialog SaveDialog1;
     TCubeFile CubeFile;
 
+    // Every pause of the game: the GUI thread blocked, nothing handled meanwhile.
+    void Sleep(int milliseconds) override;
+    // For tests: the pauses go here instead, with their lengths.
+    using PauseSeam = std::function<void(int milliseconds)>;
+    void SetPauseForTests(PauseSeam pause) { m_pause = std::move(pause); }
+
 protected:
     bool AnimationEnabled() override;
-    void Sleep(int milliseconds) override;
 
     void FormActivate() override;
     void showEvent(QShowEvent* e) override;
@@ -183,4 +189,5 @@ private:
     QPoint m_pressGlobal;     // the mouse on the screen at the last press
     QPoint m_pressWindowPos;  // the window's place then
     QPoint m_lastGlobalMouse; // the mouse on the screen at the last move
+    PauseSeam m_pause;
 };

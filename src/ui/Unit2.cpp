@@ -7,7 +7,6 @@
 #include "platform/Application.h"
 #include "platform/ClickableImage.h"
 #include "platform/Controls.h"
-#include "platform/Sleep.h"
 #include "ui/DialogFrame.h"
 #include "ui/FormGlobals.h"
 #include "ui/Unit1.h"
@@ -84,13 +83,13 @@ void TForm2::Button1Click() {
     // The run ends once this handler returns: the dialog stays on screen, unresponsive, while
     // the scramble plays.
     EndModal(1);
-    Sleep(ScramblePauseMilliseconds);
+    Form1->Sleep(ScramblePauseMilliseconds);
     Form1->BuildCube();
     Form1->ProjectCubeBox();
     for (int turn = 0; turn < Difficulty; ++turn) {
         Form1->DoMove(TFaceletRef{}, TFaceletRef{}, ScrambleMove());
         Form1->PaintCube();
-        Sleep(ScramblePauseMilliseconds);
+        Form1->Sleep(ScramblePauseMilliseconds);
     }
 }
 

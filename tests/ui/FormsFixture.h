@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "ui/Forms.h"
+#include "ui/Unit1.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -20,11 +21,17 @@
 #include <memory>
 #include <vector>
 
+// The pauses the game asked for since the game was made, in milliseconds: tests do not wait
+// them out.
+inline std::vector<int> Pauses;
+
 // The game's state and windows, made anew for each test as the program makes them.
 inline void CreateGame() {
     ResetGameState();
     Application = new TApplication;
     CreateForms();
+    Pauses.clear();
+    Form1->SetPauseForTests([](int milliseconds) { Pauses.push_back(milliseconds); });
 }
 
 // Message boxes shown while the hook is set, in order, as the player would see them.

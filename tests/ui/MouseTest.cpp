@@ -30,7 +30,9 @@ private slots:
     // Press on 41, release on 53: layer 4 turns forward, as the turn tables say.
     void aDragTurnsTheLayer() {
         std::map<int, TColor> before = ColorOfSticker();
+        Pauses.clear();
         Drag(StickerCentre(41), StickerCentre(53));
+        QCOMPARE(Pauses, std::vector<int>{100}); // the animation's, once
         const std::map<int, TColor> after = ColorOfSticker();
         const std::map<int, int> arrows = {{41, 54}, {46, 51}, {53, 48}, {54, 49}, {51, 43},
                                            {48, 36}, {49, 35}, {43, 38}, {36, 40}, {35, 41},
@@ -53,7 +55,9 @@ private slots:
     void aReleaseOnThePressedStickerDoesNothing() {
         UndoCube[2][2][2].Colors[1] = 0x424242; // a marker
         const TCubeArray cube = Cube;
+        Pauses.clear();
         Drag(StickerCentre(44), StickerCentre(44));
+        QVERIFY(Pauses.empty());
         QCOMPARE(Cube, cube);
         QCOMPARE(UndoCube[2][2][2].Colors[1], TColor{0x424242});
         QVERIFY(!Form1->Annuller1->isEnabled());

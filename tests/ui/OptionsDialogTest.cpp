@@ -219,13 +219,32 @@ private slots:
         QCOMPARE(Cube, before);
     }
 
+    // Checked, a turn paints its layer tilted and pauses 100 ms on it; unchecked, neither.
     void animationSettingIsTheCheckBox() {
         QVERIFY(Form3->CheckBox2->isChecked());
+        const TCubeArray before = Cube;
+        std::vector<TCubeArray> duringPauses;
+        Form1->SetPauseForTests([&](int milliseconds) {
+            Pauses.push_back(milliseconds);
+            duringPauses.push_back(Cube);
+        });
+        Form1->AnimateMove(0xFF04);
+        QCOMPARE(Pauses, std::vector<int>{100});
+        QCOMPARE(duringPauses.size(), std::size_t{1});
+        int tilted = 0;
+        for (int z = 1; z <= 3; ++z)
+            for (int y = 1; y <= 3; ++y)
+                for (int x = 1; x <= 3; ++x)
+                    tilted += !(duringPauses[0][z][y][x] == before[z][y][x]);
+        QCOMPARE(tilted, 8); // the ring of the turned layer (its centre stays), and only it
+        QCOMPARE(Cube, before);
+
         Form3->ShowModeless();
         QTest::mouseClick(Form3->CheckBox2, Qt::LeftButton);
         QVERIFY(!Form3->CheckBox2->isChecked());
-        const TCubeArray before = Cube;
+        Pauses.clear();
         Form1->AnimateMove(0xFF04);
+        QVERIFY(Pauses.empty());
         QCOMPARE(Cube, before);
     }
 };

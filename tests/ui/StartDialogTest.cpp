@@ -105,9 +105,12 @@ private slots:
 
         Cube[1][1][1].Colors[1] = 0x123456; // a game in play
         RotateAway();
+        Pauses.clear();
         PressNewCube();
         QCOMPARE(Cube, expectedFirst);
         QCOMPARE(RandSeed, seedAfterFirst);
+        // One pause before the scramble and one after each of its 25 turns, 50 ms each.
+        QCOMPARE(Pauses, std::vector<int>(26, 50));
         QCOMPARE(CubeBox.Angles, (TArray<Extended, 1, 3>{{45, 45, 0}})); // the view reset
         PressNewCube();
         QCOMPARE(Cube, expectedSecond);
