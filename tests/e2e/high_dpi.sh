@@ -20,13 +20,21 @@ wait_for_cube "the default view"
 
 # Sharp: around each sticker's centre, a square of device pixels all of its colour.
 screenshot sharp
+points=() expected=() near=()
 while read -r x y colour _; do
     cx=$((WX + $(size "$x"))) cy=$((WY + $(size "$y")))
     for d in "-2 0" "2 0" "0 -2" "0 2"; do
         read -r dx dy <<<"$d"
-        [ "$(pixel sharp $((cx + dx)) $((cy + dy)))" = "$colour" ] || fail "blurred near ($x, $y)"
+        points+=($((cx + dx)) $((cy + dy)))
+        expected+=("$colour")
+        near+=("($x, $y)")
     done
 done < <("$CENTRES")
+mapfile -t shown < <(pixels sharp "${points[@]}")
+[ "${#shown[@]}" -eq "${#expected[@]}" ] || fail "read ${#shown[@]} pixels of ${#expected[@]}"
+for i in "${!expected[@]}"; do
+    [ "${shown[$i]}" = "${expected[$i]}" ] || fail "blurred near ${near[$i]}: ${shown[$i]}"
+done
 
 drag 41 53
 wait_for_cube "the turned layer" 0xFF04

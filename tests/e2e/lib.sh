@@ -145,6 +145,18 @@ pixel() {
     convert "$E2E_DIR/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 
+# pixels SHOT X Y [X Y]...: the colours (RRGGBB) of many pixels of a screenshot, one per line,
+# in one reading of it.
+pixels() {
+    local shot=$1 format=""
+    shift
+    while [ "$#" -ge 2 ]; do
+        format+="%[hex:p{$1,$2}]\n"
+        shift 2
+    done
+    convert "$E2E_DIR/$shot.png" -format "$format" info: | cut -c1-6
+}
+
 # start_dialog_gone: true once no start dialog is on screen.
 start_dialog_gone() { ! xdotool search --onlyvisible --name '^VOLTRIX$' >/dev/null 2>&1; }
 
