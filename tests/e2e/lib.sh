@@ -9,6 +9,9 @@ E2E_OK=0
 
 e2e_begin() {
     E2E_NAME=$1
+    # Waits last until just before ctest would stop the test (it allows 180 s): a game on a
+    # loaded machine is slow, not broken.
+    E2E_DEADLINE=$((SECONDS + ${E2E_SECONDS:-170}))
     # Screenshots and logs go to a temporary folder, kept and named when the test fails.
     mkdir -p "${E2E_ARTIFACTS:-${TMPDIR:-/tmp}}"
     E2E_DIR=$(mktemp -d "${E2E_ARTIFACTS:-${TMPDIR:-/tmp}}/voltrix-e2e-$E2E_NAME.XXXXXX")
@@ -45,16 +48,23 @@ fail() {
 
 pass() { E2E_OK=1; echo "PASS: $E2E_NAME"; }
 
-# wait_for DESCRIPTION COMMAND...: polls until COMMAND succeeds; fails after 60 s, time
-# enough for a game to start on a machine whose every core is busy.
+# wait_for DESCRIPTION COMMAND...: polls until COMMAND succeeds; fails at the test's deadline
+# (at least 60 s from now).
 wait_for() {
     local what=$1
     shift
-    local deadline=$((SECONDS + 60))
+    local deadline
+    deadline=$(patience_end)
     until "$@" >/dev/null 2>&1; do
         [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
         sleep 0.05
     done
+}
+
+# patience_end: when a wait that starts now gives up: the test's deadline, but 60 s at least.
+patience_end() {
+    local end=$((SECONDS + 60))
+    echo $((${E2E_DEADLINE:-0} > end ? E2E_DEADLINE : end))
 }
 
 # start_xvfb [WIDTHxHEIGHT]: a private X server; sets DISPLAY.
@@ -161,10 +171,11 @@ pixels() {
 start_dialog_gone() { ! xdotool search --onlyvisible --name '^VOLTRIX$' >/dev/null 2>&1; }
 
 # until_done DESCRIPTION ACTION CHECK [PATIENCE]: runs ACTION, then waits up to PATIENCE
-# seconds (3 unless given) for CHECK, and runs ACTION again while CHECK fails, for 60 s in all
-# (as long as wait_for): a busy server can lose a key or a request.
+# seconds (3 unless given) for CHECK, and runs ACTION again while CHECK fails, as long as
+# wait_for would: a busy server can lose a key or a request.
 until_done() {
-    local what=$1 action=$2 check=$3 patience=${4:-3} deadline=$((SECONDS + 60)) retry
+    local what=$1 action=$2 check=$3 patience=${4:-3} deadline retry
+    deadline=$(patience_end)
     while :; do
         "$action" >/dev/null 2>&1 || true
         retry=$((SECONDS + patience))
