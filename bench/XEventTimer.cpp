@@ -53,6 +53,20 @@ bool NextEvent(Display* display, XEvent& e, Clock::time_point deadline) {
     return true;
 }
 
+// Windows of other programs (a window manager's, for one) come and go: one that cannot be
+// drawn into (InputOnly) or is gone before it is looked at fails the request made on it. Such
+// errors are not ours, and the window is left alone.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// Whether a new top-level window can be drawn into: it still exists, and is InputOutput.
+bool Drawable(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) != 0 &&
+           attributes.c_class == InputOutput;
+}
+
 int Start(Display* display, int damageEvent, const std::vector<Size>& sizes, char** command) {
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
@@ -76,7 +90,7 @@ int Start(Display* display, int damageEvent, const std::vector<Size>& sizes, cha
     const Clock::time_point deadline = start + GiveUpAfter;
     while (left > 0 && NextEvent(display, e, deadline)) {
         if (e.type == CreateNotify && e.xcreatewindow.parent == root &&
-            !e.xcreatewindow.override_redirect) {
+            !e.xcreatewindow.override_redirect && Drawable(display, e.xcreatewindow.window)) {
             // Damage is recorded from here on; the window cannot be drawn before it is
             // mapped, which takes the program at least one more request.
             XDamageCreate(display, e.xcreatewindow.window, XDamageReportNonEmpty);
@@ -176,6 +190,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "x_event_timer: no display with the damage and test extensions\n");
         return 2;
     }
+    XSetErrorHandler(IgnoreError);
     const std::string mode = argv[1];
     if (mode == "start") {
         std::vector<Size> sizes;
