@@ -47,8 +47,9 @@ bool RunDialog(TFileDialog& dialog, const std::function<void(TFileBrowser*)>& dr
     QTimer driver;
     driver.setInterval(20);
     QObject::connect(&driver, &QTimer::timeout, [&] {
+        // Keys reach the focused widget only once the window is active.
         auto* shown = qobject_cast<TFileBrowser*>(QApplication::activeModalWidget());
-        if (!shown || driven)
+        if (!shown || driven || !shown->isActiveWindow())
             return;
         driven = true;
         drive(shown);
