@@ -31,10 +31,10 @@ echo "|---|---|---|---|"
 while [ "$SECONDS" -lt "$end" ]; do
     started=$SECONDS
     rm -f "$file"
-    xdotool windowactivate --sync "$MAIN" key ctrl+s
+    send_keys "$MAIN" ctrl+s
     file_dialog "$file"
     wait_for "the saved file" test -s "$file"
-    xdotool windowactivate --sync "$MAIN" key ctrl+o
+    send_keys "$MAIN" ctrl+o
     start_dialog_button 2 # "Charger un cube   "
     file_dialog "$file"
     wait_for "the start dialog to close" start_dialog_gone

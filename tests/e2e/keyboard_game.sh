@@ -13,8 +13,8 @@ start_play "$1" "$2"
 # The start dialog opens with "Nouveau CUBE" focused. Pressed once only: a second Enter would
 # reach the cube and show its cursor before the plan does.
 wait_for "the start dialog" start_dialog
-xdotool key Return
-wait_for "the start dialog to close" start_dialog_gone
+press_enter() { keys_to "$(start_dialog)" Return; }
+until_done "the start dialog to close" press_enter start_dialog_gone
 turns=(--scramble 25)
 wait_for_cube "the scrambled cube" "${turns[@]}"
 
@@ -33,8 +33,7 @@ done <"$E2E_DIR/plan"
 
 answer_box # the congratulation, closed with Enter
 wait_for "the start dialog after the game" start_dialog
-press_enter() { xdotool key Return; }
-until_done "the start dialog to close again" press_enter start_dialog_gone 10
+until_done "the start dialog to close again" press_enter start_dialog_gone
 unsolved() { ! stickers_shown again "$WX" "$WY" "$CENTRES"; }
 wait_for "a new scrambled cube" unsolved
 pass

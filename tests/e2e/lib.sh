@@ -170,27 +170,69 @@ pixels() {
 # start_dialog_gone: true once no start dialog is on screen.
 start_dialog_gone() { ! xdotool search --onlyvisible --name '^VOLTRIX$' >/dev/null 2>&1; }
 
-# until_done DESCRIPTION ACTION CHECK [PATIENCE]: runs ACTION, then waits up to PATIENCE
-# seconds (3 unless given) for CHECK, and runs ACTION again while CHECK fails, as long as
-# wait_for would: a busy server can lose a key or a request.
+# until_done DESCRIPTION ACTION CHECK: runs ACTION, which sends a key or a click and says by
+# its status whether the server could deliver it (0) or not (LOST: the window did not have
+# the focus, or was not under the pointer). A delivered action is never sent again: the game's
+# answer (CHECK) is waited for as long as wait_for would. A lost one is sent again.
+LOST=75
 until_done() {
-    local what=$1 action=$2 check=$3 patience=${4:-3} deadline retry
+    local what=$1 action=$2 check=$3 deadline status
     deadline=$(patience_end)
     while :; do
-        "$action" >/dev/null 2>&1 || true
-        retry=$((SECONDS + patience))
-        while [ "$SECONDS" -lt "$retry" ]; do
-            "$check" >/dev/null 2>&1 && return 0
-            sleep 0.05
-        done
-        [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
+        status=0
+        "$action" >/dev/null 2>&1 || status=$?
+        [ "$status" -eq 0 ] && break
+        [ "$status" -eq "$LOST" ] || fail "$what: the action failed ($status)"
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out sending what $what needs"
+        sleep 0.1
     done
+    wait_for "$what" "$check"
+}
+
+# focused WINDOW: true when the server's input focus is on WINDOW, so that keys go to it.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# keys_to WINDOW KEYS...: activates WINDOW and sends KEYS to it; LOST when the focus did not
+# come to it. Without a window manager the focus is set directly.
+keys_to() {
+    local window=$1
+    shift
+    timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null ||
+        timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || true
+    focused "$window" || return "$LOST"
+    xdotool key "$@"
+}
+
+# send_keys WINDOW KEYS...: KEYS to WINDOW, sent again only while they cannot be delivered.
+send_keys() {
+    SEND_TO=$1
+    SEND_KEYS=("${@:2}")
+    keys_to_window() { keys_to "$SEND_TO" "${SEND_KEYS[@]}"; }
+    until_done "keys ${SEND_KEYS[*]} to window $SEND_TO" keys_to_window true
+}
+
+# window_origin WINDOW: the screen position of WINDOW's top-left pixel, as "X Y".
+window_origin() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { print x, $NF; found = 1 } END { exit !found }'
+}
+
+# click_in WINDOW X Y: a left click at (X, Y) of WINDOW; LOST when the pointer did not come
+# there (the window was still being placed, or moved).
+click_in() {
+    local X Y WINDOW SCREEN origin
+    origin=$(window_origin "$1") || return "$LOST"
+    xdotool mousemove $((${origin% *} + $2)) $((${origin#* } + $3)) || return "$LOST"
+    eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+    [ "$(window_origin "$1")" = "$origin" ] && [ "$X $Y" = "$((${origin% *} + $2)) $((${origin#* } + $3))" ] ||
+        return "$LOST"
+    xdotool click 1
 }
 
 # close_start_dialog: closes the start dialog through the window manager's close command.
 close_start_dialog() {
     wait_for "the start dialog" start_dialog
-    send_close() { xdotool windowactivate --sync "$(start_dialog)" key alt+F4; }
+    send_close() { keys_to "$(start_dialog)" alt+F4; }
     until_done "the start dialog to close" send_close start_dialog_gone
 }
 
@@ -282,24 +324,24 @@ wait_for_cube() {
 # menu LETTER: opens the popup menu from the keyboard and chooses the item by its access letter.
 menu() {
     MENU_BEFORE=$(xdotool search --onlyvisible --pid "$GAME_PID" | wc -l)
-    open_menu() { xdotool windowactivate --sync "$MAIN" key Menu; }
+    open_menu() { keys_to "$MAIN" Menu; }
     menu_shown() { [ "$(xdotool search --onlyvisible --pid "$GAME_PID" | wc -l)" -gt "$MENU_BEFORE" ]; }
     until_done "the popup menu" open_menu menu_shown
     xdotool key "$1"
 }
 
-# start_dialog_button N: clicks button N (1..4) of the start dialog; a button that closes it
-# (1 and 4) is clicked again only if the dialog is still there 10 s later.
+# start_dialog_button N: clicks button N (1..4) of the start dialog; for a button that closes
+# it (1 and 4), until it has gone.
 start_dialog_button() {
     wait_for "the start dialog" start_dialog
     local tops=(0 12 40 68 96)
     BUTTON_TOP=${tops[$1]}
     # Relative to the dialog where it is now: a window manager may still be placing it.
-    click_button() { xdotool mousemove --window "$(start_dialog)" 64 "$BUTTON_TOP" click 1; }
+    click_button() { click_in "$(start_dialog)" 64 "$BUTTON_TOP"; }
     if [ "$1" -eq 1 ] || [ "$1" -eq 4 ]; then
-        until_done "the start dialog to close" click_button start_dialog_gone 10
+        until_done "the start dialog to close" click_button start_dialog_gone
     else
-        click_button
+        until_done "the click on button $1" click_button true
     fi
 }
 
@@ -332,7 +374,7 @@ wait_window_gone() {
 # close_window ID: asks the window manager to close the window until it has gone.
 close_window() {
     CLOSING=$1
-    send_close_request() { xdotool windowactivate --sync "$CLOSING" key alt+F4; }
+    send_close_request() { keys_to "$CLOSING" alt+F4; }
     closed() { ! grep -qx "$CLOSING" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
     until_done "window $CLOSING to close" send_close_request closed
 }
@@ -341,26 +383,23 @@ close_window() {
 answer_box() {
     wait_for "the message box" other_window
     BOX=$(other_window)
-    press_ok() { xdotool windowactivate --sync "$BOX" key Return; }
+    press_ok() { keys_to "$BOX" Return; }
     box_gone() { ! grep -qx "$BOX" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
     until_done "window $BOX to close" press_ok box_gone
 }
 
-# file_dialog PATH: waits for the game's file dialog and chooses PATH in it. A busy server
-# can lose typed keys (a folder's name alone opens that folder): the name is typed again,
-# over what came through, while the dialog stays.
+# file_dialog PATH: waits for the game's file dialog and chooses PATH in it.
 file_dialog() {
     wait_for "the file dialog" other_window
     FILE_DIALOG=$(other_window)
     FILE_PATH=$1
     file_dialog_gone() { ! grep -qx "$FILE_DIALOG" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
     type_path() {
-        ! file_dialog_gone || return 0
-        timeout 10 xdotool windowactivate --sync "$FILE_DIALOG" || return 1
-        xdotool key ctrl+a type --delay 5 "$FILE_PATH"
+        keys_to "$FILE_DIALOG" ctrl+a || return
+        xdotool type --delay 5 "$FILE_PATH"
         xdotool key Return
     }
-    until_done "the file dialog to take $FILE_PATH" type_path file_dialog_gone 5
+    until_done "the file dialog to take $FILE_PATH" type_path file_dialog_gone
 }
 
 # same_image A B: true when two screenshots hold the same pixels (their files may differ).

@@ -16,14 +16,14 @@ spinning() { window_shot spinning && ! same_image start spinning; }
 wait_for "the cube to spin" spinning
 menu i
 
-xdotool windowactivate --sync "$MAIN" key ctrl+g
+send_keys "$MAIN" ctrl+g
 wait_for "the options dialog" other_window
 options=$(other_window)
 # The "Difficulté" page, its bar, then Home: no turn for the next cube.
-xdotool windowactivate --sync "$options" key Tab Right Tab Home
+send_keys "$options" Tab Right Tab Home
 close_window "$options"
 
-xdotool windowactivate --sync "$MAIN" key ctrl+o
+send_keys "$MAIN" ctrl+o
 start_dialog_button 1 # "Nouveau CUBE  "
 wait_for "the start dialog to close" start_dialog_gone
 as_at_start() { window_shot new && same_image start new; }

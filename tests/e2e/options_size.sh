@@ -11,11 +11,11 @@ close_start_dialog
 drag 41 53
 wait_for_cube "the turn" 0xFF04
 
-xdotool windowactivate --sync "$MAIN" key ctrl+g
+send_keys "$MAIN" ctrl+g
 wait_for "the options dialog" other_window
 options=$(other_window)
 # VALIDER, the tabs, then the slider: five steps down, from 15 to 10.
-xdotool windowactivate --sync "$options" key Tab Tab Left Left Left Left Left
+send_keys "$options" Tab Tab Left Left Left Left Left
 close_window "$options"
 wait_for_cube "the smaller cube" 0xFF04 --slider 10
 pass

@@ -18,7 +18,7 @@ close_start_dialog
 wait_for_cube "the default view"
 
 # The game's own save holds the hit rectangles it painted.
-xdotool windowactivate --sync "$MAIN" key ctrl+s
+send_keys "$MAIN" ctrl+s
 file_dialog "$E2E_DIR/rects"
 wait_for "the saved file" test -s "$E2E_DIR/rects.vx3"
 "$cases" "$E2E_DIR/rects.vx3" "$SCALE" 16 >"$E2E_DIR/cases" || fail "no cases planned"

@@ -18,7 +18,7 @@ drag 41 53
 wait_for_cube "the turn" --scramble 25 0xFF04
 window_shot before-save
 
-xdotool windowactivate --sync "$MAIN" key ctrl+s
+send_keys "$MAIN" ctrl+s
 file_dialog "$saved/game"
 wait_for "the saved file" test -s "$saved/game.vx3"
 [ "$(stat -c %s "$saved/game.vx3")" -eq 15688 ] || fail "saved $(stat -c %s "$saved/game.vx3") bytes"
@@ -38,14 +38,14 @@ wait_for "the start dialog to close" start_dialog_gone
 same_picture() { window_shot after-load && same_image before-save after-load; }
 wait_for "the loaded cube to look as saved" same_picture
 
-xdotool windowactivate --sync "$MAIN" key ctrl+s
+send_keys "$MAIN" ctrl+s
 file_dialog "$saved/again.vx3"
 wait_for "the second file" test -s "$saved/again.vx3"
 cmp "$saved/game.vx3" "$saved/again.vx3" || fail "saving the loaded cube gave other bytes"
 
 # A file too short: the error box, then the start dialog still open and the cube unchanged.
 head -c 100 "$saved/game.vx3" >"$saved/short.vx3"
-xdotool windowactivate --sync "$MAIN" key ctrl+o
+send_keys "$MAIN" ctrl+o
 start_dialog_button 2
 file_dialog "$saved/short.vx3"
 wait_for "the error box" other_window
