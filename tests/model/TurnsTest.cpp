@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "StickerGeometry.h"
 
+#include "../reference/ReferenceCube.h"
+
 #include "model/Construction.h"
 #include "model/GameState.h"
 #include "model/LayerTables.h"
@@ -59,6 +61,33 @@ TEST_F(TurnsTest, DragFrom41To53TurnsLayer4Forward) {
                   {36, 40}, {35, 41}, {38, 46}, {40, 53}, // ring
                   {39, 52}, {45, 50}, {52, 47}, {50, 42}, {47, 34}, {42, 37}, {34, 39}, {37, 45}});
     EXPECT_EQ(Layers, LayersBackup);
+}
+
+// Every pair of two stickers, pressed then released, on a cube already turned: the game turns
+// what the tests' own cube turns by the rule a player reads, and refuses the same pairs. (A
+// release on the pressed sticker never comes here: the window drops it.)
+TEST_F(TurnsTest, EveryPairTurnsAsThePlayerRuleSays) {
+    const int before[][2] = {{3, 1}, {7, 255}, {11, 1}};
+    int turns = 0;
+    for (int press = 1; press <= 54; ++press)
+        for (int release = 1; release <= 54; ++release) {
+            if (release == press)
+                continue;
+            ResetGameState();
+            BuildCube();
+            BuildLayers();
+            reference::Cube expected;
+            for (const auto& [layer, direction] : before) {
+                DoMove({}, {}, MakeMove(Byte(layer), Byte(direction)));
+                expected.Turn(layer, direction);
+            }
+            const bool turned = DoMove(Pick(release), Pick(press), 0);
+            EXPECT_EQ(turned, expected.Drag(press, release)) << press << " to " << release;
+            EXPECT_EQ(reference::FirstDifference(expected, Cube), 0) << press << " to " << release;
+            turns += turned;
+        }
+    EXPECT_EQ(turns,
+              6 * 9 * 4); // from each sticker of a side, the four others of its row and column
 }
 
 TEST_F(TurnsTest, MiddleLayerMoveTurnsTheRingOnly) {

@@ -86,12 +86,50 @@ public:
             sense = -1;
         if (direction == 1)
             sense = -sense;
+        Rotate(spec.axis, spec.slice, sense);
+    }
+
+    // A drag from sticker press to sticker release, as a player makes it: on one side and in
+    // one row or column of it, the slice through both turns a quarter, the way that moves the
+    // pressed sticker toward the released one. False, and nothing turned, for any other pair.
+    bool Drag(int press, int release) {
+        const Sticker& a = m_stickers[press];
+        const Sticker& b = m_stickers[release];
+        if (a.side != b.side)
+            return false;
+        const int along[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
+        const Direction n = Normals[a.side];
+        const int normal[3] = {n.x, n.y, n.z};
+        int moving = -1;
+        for (int i = 0; i < 3; ++i)
+            if (along[i] != 0) {
+                if (moving >= 0)
+                    return false;
+                moving = i;
+            }
+        if (moving < 0)
+            return false;
+        int axis = 0;
+        while (axis == moving || normal[axis] != 0)
+            ++axis;
+        // Where the pressed sticker lies, and how it moves under a turn of sense 1 about the
+        // axis (the rotation of Rotated: x: y to z; y: z to x; z: x to y).
+        const double at[3] = {a.x + n.x / 2.0, a.y + n.y / 2.0, a.z + n.z / 2.0};
+        const double velocity[3][3] = {{0, -at[2], at[1]}, {at[2], 0, -at[0]}, {-at[1], at[0], 0}};
+        const int sense = velocity[axis][moving] * along[moving] > 0 ? 1 : -1;
+        const int position[3] = {a.x, a.y, a.z};
+        Rotate("xyz"[axis], position[axis], sense);
+        return true;
+    }
+
+    // A quarter turn of the slice at slice (-1, 0, 1) along axis, in sense 1 or -1.
+    void Rotate(char axis, int slice, int sense) {
         std::vector<Sticker> turned = m_stickers;
         for (int n = 1; n <= Count(); ++n) {
             const Sticker& s = m_stickers[n];
-            if (Along(spec.axis, s.x, s.y, s.z) != spec.slice)
+            if (Along(axis, s.x, s.y, s.z) != slice)
                 continue;
-            const Sticker moved = Rotated(spec.axis, sense, s);
+            const Sticker moved = Rotated(axis, sense, s);
             turned[NumberAt(moved)].colour = s.colour;
         }
         m_stickers = turned;
@@ -141,6 +179,18 @@ private:
 
     std::vector<Sticker> m_stickers;
 };
+
+// The first sticker whose colour differs between the reference cube and the game's cube
+// records, or 0 when every one of the 54 is the same.
+inline int FirstDifference(const Cube& cube, const TCubeArray& records) {
+    for (int n = 1; n <= cube.Count(); ++n) {
+        const Sticker& s = cube[n];
+        const TCubie& c = records[s.z + 2][s.y + 2][s.x + 2];
+        if (c.Facelet[s.side] != n || c.Colors[s.side] != s.colour)
+            return n;
+    }
+    return 0;
+}
 
 // The records of a cube of half-edge size and the gap size / 5, seen at the default angles,
 // with the reference cube's colours: what the painter needs.

@@ -98,19 +98,10 @@ TEST_F(PaintingTest, HitRectanglesAreRewrittenForEveryFace) {
         EXPECT_NE(c.FaceRects[face.Face], marker)
             << int(face.Z) << int(face.Y) << int(face.X) << int(face.Face);
     });
-    // Face 1 of Cube[1][1][1] faces away, yet its rectangle is that of its projected corners.
+    // Face 1 of Cube[1][1][1] faces away, yet it has its rectangle at the start angles: the
+    // 32-pixel square around the mean (129, 69) of its corners, the first at (102, 53).
     EXPECT_FALSE(FaceVisible[1]);
-    const TCubie& C = Cube[1][1][1];
-    TMatrix4 M;
-    AnglesMatrix(C.Angles, M);
-    TPoint corner[5];
-    for (int i = 1; i <= 4; ++i) {
-        TPoint3D t;
-        TransformPoint(C.Vertices[FaceVertices[1][i]], t, M);
-        corner[i] = WindowPixel(t);
-    }
-    EXPECT_EQ(C.FaceRects[1], FaceRect(corner[1], corner[2], corner[3], corner[4]));
-    EXPECT_EQ(corner[1], (TPoint{102, 53}));
+    EXPECT_EQ(Cube[1][1][1].FaceRects[1], (TRect{113, 53, 145, 85}));
 }
 
 TEST_F(PaintingTest, OutOfRangeFaceNumbersAreNotDrawn) {

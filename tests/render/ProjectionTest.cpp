@@ -40,9 +40,12 @@ TEST(ProjectionTest, DefaultViewMatrix) {
                 << r << c;
 }
 
+// Bits of the 80-bit results. At 3 degrees the product first rounds up the last bit; the
+// quotient first (3 times pi / 180) would end in ...ead05.
 TEST(ProjectionTest, DegreesToRadiansTakesTheProductFirst) {
-    EXPECT_EQ(DegToRad(45), (45 * 3.1415926535897932385L) / 180);
-    EXPECT_EQ(DegToRad(180), 3.1415926535897932385L);
+    EXPECT_EQ(DegToRad(45), 0xc.90fdaa22168c235p-4L);
+    EXPECT_EQ(DegToRad(180), 0xc.90fdaa22168c235p-2L);
+    EXPECT_EQ(DegToRad(3), 0xd.6774f9bdf5ead06p-8L);
 }
 
 struct VertexCase {

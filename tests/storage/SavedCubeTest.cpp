@@ -32,14 +32,22 @@ protected:
 
 TEST_F(SavedCubeTest, CubiesBoxAndDifficultyLieAtTheirOffsets) {
     record.Cube[2][3][1].Colors[5] = 0xABCDEF;
+    record.CubeBox.FaceRects[2] = {1, 2, 3, -4};
+    record.CubeBox.Colors[6] = 0x0A0B0C;
+    record.CubeBox.Facelet[6] = 77;
     const auto image = Image();
-    // Cube[2][3][1] starts at 5040 + 2 * 1680.
-    const std::size_t at = 5040 + 2 * 1680 + CubieImageOffset::Colors + 4 * 4;
+    // Cubies of 560 bytes, x fastest: Cube[2][3][1] starts at 5040 + 2 * 1680; in a cubie the
+    // rectangles at 384, the colours at 512, the sticker numbers at 548. The box at 15120.
+    const std::size_t at = 5040 + 2 * 1680 + 512 + 4 * 4;
     EXPECT_EQ(image[at], 0xEF);
     EXPECT_EQ(image[at + 2], 0xAB);
-    std::uint8_t box[CubieImageSize];
-    WriteCubieImage(CubeBox, box);
-    EXPECT_TRUE(std::equal(box, box + CubieImageSize, image.begin() + SavedCubeBoxOffset));
+    const std::vector<std::uint8_t> rect(image.begin() + 15120 + 384 + 16,
+                                         image.begin() + 15120 + 400 + 16);
+    EXPECT_EQ(rect, (std::vector<std::uint8_t>{1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 0xFC, 0xFF, 0xFF,
+                                               0xFF}));
+    EXPECT_EQ(image[15120 + 512 + 5 * 4], 0x0C);
+    EXPECT_EQ(image[15120 + 512 + 5 * 4 + 2], 0x0A);
+    EXPECT_EQ(image[15120 + 548 + 5], 77);
     EXPECT_EQ(image[15680], 40);
     for (std::size_t fill = 15681; fill < SavedCubeSize; ++fill)
         EXPECT_EQ(image[fill], 0);

@@ -5,6 +5,8 @@
 // cursor's sticker told to a screen reader.
 #include "PlayFixture.h"
 
+#include "../reference/ReferenceCube.h"
+
 #include "render/StickerCursor.h"
 #include "storage/SavedCube.h"
 #include "ui/Messages.h"
@@ -17,12 +19,6 @@
 #include <vector>
 
 namespace {
-
-TSavedCubeBytes SavedBytes() {
-    TSavedCubeBytes image{};
-    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
-    return image;
-}
 
 std::optional<TStickerSpot> SpotOfNumber(int number) {
     std::vector<TStickerSpot> spots;
@@ -76,15 +72,22 @@ private slots:
     }
     void cleanup() { DestroyGame(); }
 
-    void keysAndDragsLeaveTheSameGame() {
-        for (const auto& turn : Turns)
+    // Drags and keys each turn what the tests' own cube turns, sticker for sticker, and refuse
+    // what it refuses (44 to 34, not in one row).
+    void keysAndDragsTurnWhatThePlayerPicks() {
+        reference::Cube expected;
+        QCOMPARE(reference::FirstDifference(expected, Cube), 0);
+        for (const auto& turn : Turns) {
             Drag(StickerCentre(turn[0]), StickerCentre(turn[1]));
-        const TSavedCubeBytes byMouse = SavedBytes();
+            expected.Drag(turn[0], turn[1]);
+            QCOMPARE(reference::FirstDifference(expected, Cube), 0);
+        }
         QVERIFY(Form1->Annuller1->isEnabled());
 
         DestroyGame();
         CreateGame();
         ShowMainWindow();
+        expected = reference::Cube();
         int key = Qt::Key_Space;
         for (const auto& turn : Turns) {
             QVERIFY(MoveCursorTo(turn[0]));
@@ -93,10 +96,11 @@ private slots:
             QVERIFY(MoveCursorTo(turn[1]));
             Key(key);
             QCOMPARE(int(Form1->KeyPick().Z), 0);
+            expected.Drag(turn[0], turn[1]);
+            QCOMPARE(reference::FirstDifference(expected, Cube), 0);
             key = key == Qt::Key_Space ? Qt::Key_Return : Qt::Key_Space; // both pick
         }
         QVERIFY(Form1->Annuller1->isEnabled());
-        QVERIFY(SavedBytes() == byMouse);
     }
 
     void aMouseMoveHidesTheCursorUntilTheNextKey() {
@@ -117,18 +121,15 @@ private slots:
         Key(Qt::Key_Space);
         QVERIFY(MoveCursorTo(45));
         const QImage keyFrame = Form1->Frame();
-        QRect marked;
-        for (int number : {44, 45}) {
-            const TRect b = StickerMarkBounds(*SpotOfNumber(number));
-            marked |= QRect(QPoint(b.Left, b.Top), QPoint(b.Right - 1, b.Bottom - 1));
-        }
+        // The squares around stickers 44 and 45 at the start view, as drawn.
+        const QRegion marked = QRegion(97, 196, 40, 40) | QRegion(136, 196, 40, 40);
         int changed = 0;
         for (int y = 0; y < keyFrame.height(); ++y)
             for (int x = 0; x < keyFrame.width(); ++x) {
                 if (keyFrame.pixel(x, y) == mouseFrame.pixel(x, y))
                     continue;
                 ++changed;
-                if (!marked.contains(x, y))
+                if (!marked.contains(QPoint(x, y)))
                     QFAIL(qPrintable(QString("(%1, %2) changed outside the marks").arg(x).arg(y)));
             }
         QVERIFY(changed > 0);

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
+#include "../reference/ReferenceCube.h"
 #include "FormsFixture.h"
 
 #include "model/Construction.h"
@@ -98,22 +99,30 @@ private slots:
 
     // From program start at difficulty 25: the layers of the fixed generator, all in direction 1.
     void newCubesFollowTheGenerator() {
-        const TCubeArray expectedFirst = Scrambled(25);
-        const std::uint32_t seedAfterFirst = RandSeed;
-        const TCubeArray expectedSecond = Scrambled(25);
+        // Random(11) + 1 from seed 0, fifty times, worked out by hand from the generator.
+        constexpr int firstLayers[25] = {1,  1, 10, 3,  4, 8, 4, 2, 5,  5, 1, 6, 1,
+                                         10, 1, 4,  11, 5, 9, 4, 8, 10, 8, 4, 2};
+        constexpr int secondLayers[25] = {4,  6, 3, 10, 4, 6, 2, 10, 4, 9, 11, 6, 10,
+                                          10, 1, 2, 2,  6, 1, 7, 1,  9, 8, 9,  8};
+        reference::Cube expected;
         RandSeed = 0;
 
         Cube[1][1][1].Colors[1] = 0x123456; // a game in play
         RotateAway();
         Pauses.clear();
         PressNewCube();
-        QCOMPARE(Cube, expectedFirst);
-        QCOMPARE(RandSeed, seedAfterFirst);
+        for (int layer : firstLayers)
+            expected.Turn(layer, 1);
+        ExpectColors(expected);
+        QCOMPARE(RandSeed, std::uint32_t{0x29a1d909});
         // One pause before the scramble and one after each of its 25 turns, 50 ms each.
         QCOMPARE(Pauses, std::vector<int>(26, 50));
         QCOMPARE(CubeBox.Angles, (TArray<Extended, 1, 3>{{45, 45, 0}})); // the view reset
         PressNewCube();
-        QCOMPARE(Cube, expectedSecond);
+        expected = reference::Cube();
+        for (int layer : secondLayers)
+            expected.Turn(layer, 1);
+        ExpectColors(expected);
     }
 
     // The first new cube of a run, sticker by sticker (numbers 1..54), written out once.
@@ -203,15 +212,8 @@ private slots:
     }
 
 private:
-    // The cube after difficulty turns from the generator, worked out apart from the dialog.
-    static TCubeArray Scrambled(int difficulty) {
-        const TCubeArray kept = Cube;
-        Form1->BuildCube();
-        for (int i = 0; i < difficulty; ++i)
-            Form1->DoMove({}, {}, ScrambleMove());
-        const TCubeArray result = Cube;
-        Cube = kept;
-        return result;
+    static void ExpectColors(const reference::Cube& expected) {
+        QCOMPARE(reference::FirstDifference(expected, Cube), 0);
     }
 
     static void RotateAway() {
