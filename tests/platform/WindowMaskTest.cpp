@@ -7,6 +7,7 @@
 #include "render/Painting.h"
 #include "render/StartUp.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <vector>
@@ -56,6 +57,37 @@ private slots:
                         qPrintable(QString("(%1, %2): shape and picture disagree").arg(x).arg(y)));
             }
         QVERIFY(opaque > 20000);
+    }
+
+    // Runs that reach the edge of the bounds or of the picture end there, at every ratio: an
+    // opaque block over the right part of a picture, looked at whole and through a window.
+    void runsEndAtTheBounds_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QRect>("expected");
+        for (qreal ratio : {1.0, 1.5, 2.0}) {
+            const QByteArray r = QByteArray::number(ratio);
+            QTest::newRow(r + " whole") << ratio << QRect(0, 0, 40, 30) << QRect(10, 5, 30, 25);
+            QTest::newRow(r + " cut") << ratio << QRect(12, 0, 20, 20) << QRect(12, 5, 20, 15);
+            QTest::newRow(r + " past") << ratio << QRect(-5, -5, 60, 60) << QRect(10, 5, 30, 25);
+        }
+    }
+    void runsEndAtTheBounds() {
+        QFETCH(qreal, ratio);
+        QFETCH(QRect, bounds);
+        QFETCH(QRect, expected);
+        QImage image(QSize(40, 30) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter(&image).fillRect(QRect(10, 5, 30, 25), Qt::black);
+        std::vector<QRect> runs;
+        const QRegion shape = OpaqueRegion(image, bounds, runs);
+        QVERIFY2((shape ^ QRegion(expected)).isEmpty(),
+                 qPrintable(QString("shape in %1,%2 %3x%4")
+                                .arg(shape.boundingRect().x())
+                                .arg(shape.boundingRect().y())
+                                .arg(shape.boundingRect().width())
+                                .arg(shape.boundingRect().height())));
     }
 };
 

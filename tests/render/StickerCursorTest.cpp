@@ -70,6 +70,33 @@ TEST(StickerCursorTest, ArrowsGoToTheNearestStickerThatWay) {
     }
 }
 
+// The cone of an arrow on its edges: 60 degrees either side, an aside of 7 for 4 along is in,
+// 8 is out; nothing level with the start or behind it.
+TEST(StickerCursorTest, AnArrowLooksWithin60DegreesEitherSide) {
+    auto spot = [](int x, int y, int number) {
+        TStickerSpot s{};
+        s.At = TPoint{x, y};
+        s.Sticker.Facelet = static_cast<Byte>(number);
+        return s;
+    };
+    const TStickerSpot from = spot(100, 100, 1);
+    const struct {
+        int dx, dy;
+        TArrow arrow;
+        bool reached;
+    } cases[] = {
+        {4, 7, TArrow::Right, true},   {4, 8, TArrow::Right, false}, {4, -7, TArrow::Right, true},
+        {4, -8, TArrow::Right, false}, {-4, 7, TArrow::Left, true},  {-4, 8, TArrow::Left, false},
+        {7, -4, TArrow::Up, true},     {8, -4, TArrow::Up, false},   {-7, 4, TArrow::Down, true},
+        {-8, 4, TArrow::Down, false},  {0, 5, TArrow::Right, false}, {-1, 0, TArrow::Right, false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<TStickerSpot> spots = {from, spot(100 + c.dx, 100 + c.dy, 2)};
+        const std::optional<TStickerSpot> next = NextSpot(spots, from, c.arrow);
+        EXPECT_EQ(next.has_value(), c.reached) << c.dx << ", " << c.dy << " arrow " << int(c.arrow);
+    }
+}
+
 TEST(StickerCursorTest, OnlyStickersOfSidesFacingTheViewerCanBeReached) {
     for (int turned : {0, 45, 90}) {
         const std::vector<TStickerSpot> spots = SpotsOfView(turned);

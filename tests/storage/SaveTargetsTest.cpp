@@ -336,8 +336,9 @@ TEST_F(SaveTargetsTest, TemporaryFilesOfKilledSavesGoAtTheNextSave) {
 // regular file of the player's, older than a minute.
 TEST_F(SaveTargetsTest, CleanupTakesOnlyTheSavesOwnOldFiles) {
     const auto now = fs::file_time_type::clock::now();
-    const auto old = now - std::chrono::seconds(StaleAfterSeconds + 2);
-    const auto young = now - std::chrono::seconds(StaleAfterSeconds - 2);
+    // A second past the minute, and two short of it (the clock may tick once meanwhile).
+    const auto old = now - std::chrono::seconds(61);
+    const auto young = now - std::chrono::seconds(58);
     const std::string prefix = TemporaryPrefix;
     const struct {
         std::string name;

@@ -35,6 +35,9 @@ private slots:
         QTest::newRow("unknown option")
             << QStringList{"--jouer"} << Action::Refuse << ""
             << "voltrix : option inconnue : --jouer (voltrix --help donne les options)";
+        QTest::newRow("a one-letter option")
+            << QStringList{"a.vx3", "-x"} << Action::Refuse << ""
+            << "voltrix : option inconnue : -x (voltrix --help donne les options)";
         QTest::newRow("two files")
             << QStringList{"a.vx3", "b.vx3"} << Action::Refuse << ""
             << QString::fromUtf8("voltrix : un seul fichier à la fois (2 donnés)");

@@ -117,7 +117,9 @@ private slots:
                                {15, 23, 4},
                                {16, 24, 4},
                                {17, 25, 5},
-                               {20, 28, 5}})
+                               {20, 28, 5},
+                               {21, 28, 5}, // beyond the ends: the ends
+                               {-1, 8, 1}})
             QTest::addRow("%d", p) << p << s << g;
     }
     void sliderSetsTheSize() {
