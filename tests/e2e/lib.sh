@@ -23,6 +23,10 @@ e2e_begin() {
     unset XDG_CONFIG_HOME XDG_STATE_HOME XDG_CACHE_HOME XDG_DATA_HOME
     export LANG=C.UTF-8
     unset WAYLAND_DISPLAY
+    # No session bus but one a test starts itself: else D-Bus would launch one through X and
+    # write its address under HOME.
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_DIR/no-session-bus
+    unset AT_SPI_BUS_ADDRESS
     if [ -n "${SCALE:-}" ]; then export QT_SCALE_FACTOR=$SCALE; else unset QT_SCALE_FACTOR; fi
     export QT_QPA_PLATFORM=xcb
     trap e2e_end EXIT
