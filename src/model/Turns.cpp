@@ -78,6 +78,16 @@ TMove ScrambleMove() {
     return MakeMove(static_cast<Byte>(Random(11) + 1), 1);
 }
 
+TMove SideTurn(int side, bool clockwise) {
+    // The layer of each side and its direction for the clockwise turn, seen from outside.
+    static constexpr Byte layers[7][2] = {{0, 0},   {6, 255}, {4, 1}, {7, 1},
+                                          {3, 255}, {9, 255}, {1, 1}};
+    if (side < 1 || side > 6)
+        return 0;
+    const Byte direction = layers[side][1];
+    return MakeMove(layers[side][0], clockwise ? direction : static_cast<Byte>(256 - direction));
+}
+
 bool DoMove(const TFaceletRef& release, const TFaceletRef& press, TMove move) {
     bool result;
     if (MoveLayer(move) != 0) {

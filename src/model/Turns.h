@@ -21,3 +21,7 @@ TMove ScrambleMove();
 // The player's turn from two picks (release first) when move is 0, else the turn move.
 // Restores Layers from LayersBackup afterwards. true when a layer turned.
 bool DoMove(const TFaceletRef& release, const TFaceletRef& press, TMove move);
+
+// The quarter turn of a side's outer layer (side 1..6), clockwise as seen facing that side, or
+// counter-clockwise.
+TMove SideTurn(int side, bool clockwise);

@@ -101,39 +101,6 @@ std::optional<TStickerSpot> NearestSpot(const std::vector<TStickerSpot>& spots, 
     return best;
 }
 
-std::optional<TStickerSpot> NextSpot(const std::vector<TStickerSpot>& spots,
-                                     const TStickerSpot& from, TArrow arrow) {
-    std::optional<TStickerSpot> best;
-    long bestScore = 0;
-    for (const TStickerSpot& s : spots) {
-        const long dx = s.At.X - from.At.X, dy = s.At.Y - from.At.Y;
-        long along = 0, aside = 0;
-        switch (arrow) {
-        case TArrow::Left:
-            along = -dx, aside = dy;
-            break;
-        case TArrow::Right:
-            along = dx, aside = dy;
-            break;
-        case TArrow::Up:
-            along = -dy, aside = dx;
-            break;
-        case TArrow::Down:
-            along = dy, aside = dx;
-            break;
-        }
-        // Within 60 degrees: |aside| <= along * tan(60) (1.732, taken as 7/4).
-        if (along <= 0 || 4 * std::labs(aside) > 7 * along)
-            continue;
-        const long score = along * along + 4 * aside * aside;
-        if (!best || score < bestScore) {
-            best = s;
-            bestScore = score;
-        }
-    }
-    return best;
-}
-
 TRect StickerMarkBounds(const TStickerSpot& spot) {
     const int out = RingGap + RingCount;
     return TRect{std::min(spot.Rect.Left - out, spot.At.X - PickHalf),

@@ -31,11 +31,6 @@ std::optional<TStickerSpot> SpotOf(const std::vector<TStickerSpot>& spots,
 // The sticker whose point is nearest to a point of the window.
 std::optional<TStickerSpot> NearestSpot(const std::vector<TStickerSpot>& spots, TPoint point);
 
-// The nearest sticker on screen in the arrow's direction, within 60 degrees of it, nearer
-// along the direction counting more than aside; none when there is none.
-std::optional<TStickerSpot> NextSpot(const std::vector<TStickerSpot>& spots,
-                                     const TStickerSpot& from, TArrow arrow);
-
 // The cursor drawn over the painted cube: black, white and black rings around the sticker's
 // hit rectangle. A picked sticker carries a white square outlined in black at its point.
 // Every pixel these do not cover stays as painted.

@@ -93,6 +93,75 @@ QString StickerText(TColor side, int row, int column, TColor colour, bool picked
     return text;
 }
 
+QString KeyPickedText() {
+    return QString::fromUtf8("Choisie.");
+}
+
+QString KeyPickDroppedText() {
+    return QString::fromUtf8("Choix annulé.");
+}
+
+QString KeyPickHiddenText() {
+    return QString::fromUtf8("Choix annulé, sa face est cachée.");
+}
+
+QString OtherSideText() {
+    return QString::fromUtf8("Autre face.");
+}
+
+QString EdgeText() {
+    return QString::fromUtf8("Bord.");
+}
+
+QString OtherSidePickText() {
+    return QString::fromUtf8("Refusé, pas la même face.");
+}
+
+QString NotInLineText() {
+    return QString::fromUtf8("Refusé, ni même rangée ni même colonne.");
+}
+
+QString LineTurnedText(bool row, int number, TColor shown) {
+    return QString::fromUtf8("Tourné, %1 %2 ; la première choisie montre %3.")
+        .arg(row ? QString::fromUtf8("rangée") : QString::fromUtf8("colonne"))
+        .arg(number)
+        .arg(ColorName(shown));
+}
+
+QString SideTurnedText(char letter, bool clockwise) {
+    const char* side = "avant";
+    switch (letter) {
+    case 'B':
+        side = "arrière";
+        break;
+    case 'U':
+        side = "du haut";
+        break;
+    case 'D':
+        side = "du bas";
+        break;
+    case 'L':
+        side = "de gauche";
+        break;
+    case 'R':
+        side = "de droite";
+        break;
+    default:
+        break;
+    }
+    return QString::fromUtf8("Tourné, face %1, %2.")
+        .arg(QString::fromUtf8(side))
+        .arg(clockwise ? QString::fromUtf8("sens horaire") : QString::fromUtf8("sens inverse"));
+}
+
+QString ViewTurnedText() {
+    return QString::fromUtf8("Vue tournée.");
+}
+
+QString WindowMovedText() {
+    return QString::fromUtf8("Fenêtre déplacée.");
+}
+
 namespace {
 
 QString OtherIoErrorText(int number) {

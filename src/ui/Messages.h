@@ -38,6 +38,22 @@ QString ColorName(TColor colour);
 // is picked.
 QString StickerText(TColor side, int row, int column, TColor colour, bool picked);
 
+// News of keyboard play for a screen reader, said before the sticker under the cursor; the
+// most useful word first.
+QString KeyPickedText();      // a sticker picked
+QString KeyPickDroppedText(); // the pick given up
+QString KeyPickHiddenText();  // the pick's side turned away
+QString OtherSideText();      // the cursor went over an edge
+QString EdgeText();           // no sticker that way
+QString OtherSidePickText();  // a second pick on another side
+QString NotInLineText();      // a second pick in neither row nor column
+// A turn of the picks' row or column (by its number as said), and what the first pick shows.
+QString LineTurnedText(bool row, int number, TColor shown);
+// A side's turn by its letter: which side as seen (F, B, U, D, L, R) and which way.
+QString SideTurnedText(char letter, bool clockwise);
+QString ViewTurnedText();  // an arrow in manual rotation
+QString WindowMovedText(); // an arrow in move-window mode
+
 // The titles of the file dialogs.
 QString OpenDialogTitle();
 QString SaveDialogTitle();

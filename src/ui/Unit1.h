@@ -8,6 +8,7 @@
 #include "platform/FrameShape.h"
 #include "platform/MouseMoveWatcher.h"
 #include "platform/QtCanvas.h"
+#include "platform/SpokenItems.h"
 #include "render/Animation.h"
 #include "render/StickerCursor.h"
 #include "storage/CubeFile.h"
@@ -99,6 +100,11 @@ public:
     // The sticker under the keyboard's cursor while it shows, and the one picked; Z = 0: none.
     TFaceletRef KeyCursor() const { return m_keyCursorShown ? m_keyCursor : TFaceletRef{}; }
     TFaceletRef KeyPick() const { return m_keyPick; }
+    // What a screen reader was last told.
+    QString SpokenLine() const { return m_spoken.LastLine(); }
+    // A player's turn from two picks (release first), or of move when it is not 0, with its
+    // undo copy, animation, picture and solved test.
+    void PlayMove(const TFaceletRef& release, const TFaceletRef& press, TMove move);
 
     // Every 100 ms: the title marquee and the automatic rotation.
     void Timer1Timer();
@@ -162,7 +168,17 @@ private:
     // The keyboard's cursor and pick, over the painted cube.
     void PaintKeyMarks();
     void HideKeyCursor();
-    void AnnounceKeyCursor();
+    // Tells a screen reader the news (may be empty), then the sticker under the cursor.
+    void Announce(const QString& news = QString());
+    // The pick ends: by Escape, the same sticker again, a mouse press, or its side turned away.
+    void DropKeyPick(const QString& news);
+    // A second pick on another sticker: the turn, or what keeps it from being one.
+    void PlayKeyTurn(Qt::KeyboardModifiers modifiers, const TStickerSpot& to);
+    // The sticker's name as a screen reader says it, with its row and column as seen now.
+    QString StickerName(const TFaceletRef& sticker) const;
+    // A turn of the side that a letter names (U, D, L, R, F, B); false for other keys.
+    bool SideLetterKey(int key, Qt::KeyboardModifiers modifiers);
+    TSpokenItems::Item SpokenSticker(int number);
 
     QByteArray m_pictureFile;
     QImage m_picture;
@@ -176,6 +192,8 @@ private:
     TFaceletRef m_keyPick;
     std::vector<TStickerSpot> m_spots; // reused from frame to frame
     TMouseMoveWatcher m_mouseWatcher{[this] { HideKeyCursor(); }};
+    // The stickers as a screen reader finds them, by number.
+    TSpokenItems m_spoken{this, 54, [this](int number) { return SpokenSticker(number); }};
     QRect m_shownBounds; // painted bounds of the frame on screen
     std::vector<QRect> m_maskRuns;
     bool m_platformHasMasks = true;

@@ -5,9 +5,12 @@
 #include "ui/Unit1.h"
 
 #include "model/GameState.h"
+#include "model/Turns.h"
 #include "platform/Application.h"
 #include "platform/MenuItems.h"
+#include "render/StickerGrid.h"
 #include "render/ViewRotation.h"
+#include "render/ViewSides.h"
 #include "ui/Messages.h"
 
 #include <QPoint>
@@ -55,29 +58,33 @@ QPoint ArrowStep(TArrow arrow, int step) {
     return {};
 }
 
-// Row and column of a sticker on its side, from its cubie's indexes across the side.
-void RowAndColumn(const TFaceletRef& s, int& row, int& column) {
-    switch (s.Face) {
-    case 1:
-    case 2: // across z
-        row = s.Y, column = s.X;
-        break;
-    case 3:
-    case 5: // across y
-        row = s.Z, column = s.X;
-        break;
-    default: // across x
-        row = s.Z, column = s.Y;
-        break;
-    }
-}
-
 // The colour of the middle sticker of a face slot's side.
 TColor SideColor(int face) {
     static constexpr int middle[7][3] = {{2, 2, 2}, {1, 2, 2}, {3, 2, 2}, {2, 1, 2},
                                          {2, 2, 3}, {2, 3, 2}, {2, 2, 1}};
     const int* m = middle[face];
     return Cube[m[0]][m[1]][m[2]].Colors[face];
+}
+
+// The side a letter names as the player sees the cube, and the letter; 0 for other keys.
+int SideOfLetter(int key, char& letter) {
+    const TViewSides v = ViewSides();
+    switch (key) {
+    case Qt::Key_F:
+        return letter = 'F', v.Front;
+    case Qt::Key_B:
+        return letter = 'B', v.Back;
+    case Qt::Key_U:
+        return letter = 'U', v.Up;
+    case Qt::Key_D:
+        return letter = 'D', v.Down;
+    case Qt::Key_L:
+        return letter = 'L', v.Left;
+    case Qt::Key_R:
+        return letter = 'R', v.Right;
+    default:
+        return 0;
+    }
 }
 
 } // namespace
@@ -93,13 +100,19 @@ bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
         const QPoint drag = ArrowStep(*arrow, fine ? FineViewStep : ViewStep);
         RotateViewX(static_cast<std::int8_t>(drag.y()));
         RotateViewY(static_cast<std::int8_t>(-drag.x()));
-        PaintCube();
+        const bool picked = m_keyPick.Z != 0;
+        PaintCube(); // drops a pick turned out of sight
+        m_spoken.Focus(0, picked && m_keyPick.Z == 0 ? ViewTurnedText() + " " + KeyPickHiddenText()
+                                                     : ViewTurnedText());
         return true;
     }
     if (arrow && Checked(deplacercub1)) {
         move(pos() + ArrowStep(*arrow, fine ? FineWindowStep : WindowStep));
+        m_spoken.Focus(0, WindowMovedText());
         return true;
     }
+    if (!Checked(pivoterall1) && !Checked(deplacercub1) && SideLetterKey(key, modifiers))
+        return true;
 
     const bool select = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     if (!arrow && !select && !(key == Qt::Key_Escape && m_keyPick.Z != 0))
@@ -108,14 +121,13 @@ bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
         return select; // no stickers to pick in the drag modes
 
     if (key == Qt::Key_Escape) {
-        m_keyPick = TFaceletRef{};
-        PaintCube();
-        AnnounceKeyCursor();
+        DropKeyPick(KeyPickDroppedText());
         return true;
     }
 
     PickableStickers(m_spots, width(), height());
     std::optional<TStickerSpot> at = SpotOf(m_spots, m_keyCursor);
+    QString news;
     if (!m_keyCursorShown || !at) {
         // Shown again where it was, or first near the middle of the picture.
         if (!at)
@@ -126,36 +138,86 @@ bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
         m_keyCursor = at->Sticker;
         m_keyCursorShown = true;
     } else if (arrow) {
-        if (const std::optional<TStickerSpot> next = NextSpot(m_spots, *at, *arrow))
-            m_keyCursor = next->Sticker;
+        const std::optional<TGridStep> step = GridStep(m_keyCursor, *arrow);
+        if (step && SpotOf(m_spots, step->Sticker)) {
+            m_keyCursor = step->Sticker;
+            if (step->CrossedEdge)
+                news = OtherSideText();
+        } else {
+            news = EdgeText();
+        }
     } else if (m_keyPick.Z == 0) {
         m_keyPick = m_keyCursor;
+        news = KeyPickedText();
     } else if (SameSticker(m_keyPick, m_keyCursor)) {
-        m_keyPick = TFaceletRef{};
+        DropKeyPick(KeyPickDroppedText());
+        return true;
     } else {
-        // A press on the picked sticker and a release on this one.
-        const std::optional<TStickerSpot> from = SpotOf(m_spots, m_keyPick);
-        m_keyPick = TFaceletRef{};
-        if (from) {
-            const TPoint to = at->At;
-            FormMouseDown(Qt::LeftButton, modifiers, from->At.X, from->At.Y);
-            FormMouseUp(Qt::LeftButton, modifiers, to.X, to.Y);
-            if (Application && Application->Terminated())
-                return true; // the won game's start dialog ended the program
-        }
+        PlayKeyTurn(modifiers, *at);
+        return true;
     }
     PaintCube();
-    AnnounceKeyCursor();
+    Announce(news);
     return true;
+}
+
+void TForm1::PlayKeyTurn(Qt::KeyboardModifiers modifiers, const TStickerSpot& to) {
+    const TFaceletRef pick = m_keyPick;
+    m_keyPick = TFaceletRef{};
+    const std::optional<TStickerSpot> from = SpotOf(m_spots, pick);
+    const TGridPlace a = GridPlaceOf(pick), b = GridPlaceOf(to.Sticker);
+    QString news;
+    if (pick.Face != to.Sticker.Face)
+        news = OtherSidePickText();
+    else if (a.Row != b.Row && a.Column != b.Column)
+        news = NotInLineText();
+    if (from) {
+        // A press on the picked sticker and a release on this one, turning or not.
+        FormMouseDown(Qt::LeftButton, modifiers, from->At.X, from->At.Y);
+        FormMouseUp(Qt::LeftButton, modifiers, to.At.X, to.At.Y);
+        if (Application && Application->Terminated())
+            return; // the won game's start dialog ended the program
+    }
+    if (news.isEmpty())
+        news = LineTurnedText(a.Row == b.Row, a.Row == b.Row ? a.Row : a.Column,
+                              Cube[pick.Z][pick.Y][pick.X].Colors[pick.Face]);
+    PaintCube();
+    Announce(news);
+}
+
+bool TForm1::SideLetterKey(int key, Qt::KeyboardModifiers modifiers) {
+    char letter = 0;
+    const int side = SideOfLetter(key, letter);
+    if (side == 0 || (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
+        return false;
+    const bool clockwise = !modifiers.testFlag(Qt::ShiftModifier);
+    PlayMove(TFaceletRef{}, TFaceletRef{}, SideTurn(side, clockwise));
+    if (Application && Application->Terminated())
+        return true;
+    Announce(SideTurnedText(letter, clockwise));
+    return true;
+}
+
+void TForm1::DropKeyPick(const QString& news) {
+    m_keyPick = TFaceletRef{};
+    if (isVisible())
+        PaintCube();
+    Announce(news);
 }
 
 void TForm1::PaintKeyMarks() {
     if (!m_keyCursorShown && m_keyPick.Z == 0)
         return;
     PickableStickers(m_spots, width(), height());
-    if (m_keyPick.Z != 0)
-        if (const std::optional<TStickerSpot> pick = SpotOf(m_spots, m_keyPick))
+    if (m_keyPick.Z != 0) {
+        if (const std::optional<TStickerSpot> pick = SpotOf(m_spots, m_keyPick)) {
             PaintStickerPick(m_canvas, *pick);
+        } else {
+            // Turned out of sight: a pick the player cannot see would turn nothing later.
+            m_keyPick = TFaceletRef{};
+            Announce(KeyPickHiddenText());
+        }
+    }
     if (m_keyCursorShown)
         if (const std::optional<TStickerSpot> at = SpotOf(m_spots, m_keyCursor))
             PaintStickerCursor(m_canvas, *at);
@@ -167,20 +229,32 @@ void TForm1::HideKeyCursor() {
     m_keyCursorShown = false;
     if (isVisible())
         PaintCube();
-    AnnounceKeyCursor();
+    m_spoken.Focus(0, QString());
 }
 
-void TForm1::AnnounceKeyCursor() {
-    // The window's name follows the cursor: a screen reader speaks the focused window's name.
-    QString text = QStringLiteral("VOLTRIX");
-    if (m_keyCursorShown && m_keyCursor.Z != 0) {
-        int row = 0, column = 0;
-        RowAndColumn(m_keyCursor, row, column);
-        text =
-            StickerText(SideColor(m_keyCursor.Face), row, column,
-                        Cube[m_keyCursor.Z][m_keyCursor.Y][m_keyCursor.X].Colors[m_keyCursor.Face],
-                        SameSticker(m_keyPick, m_keyCursor));
+QString TForm1::StickerName(const TFaceletRef& s) const {
+    const TGridPlace place = GridPlaceOf(s);
+    return StickerText(SideColor(s.Face), place.Row, place.Column,
+                       Cube[s.Z][s.Y][s.X].Colors[s.Face], SameSticker(m_keyPick, s));
+}
+
+TSpokenItems::Item TForm1::SpokenSticker(int number) {
+    if (!CubeReady)
+        return {};
+    PickableStickers(m_spots, width(), height());
+    for (const TStickerSpot& s : m_spots)
+        if (s.Sticker.Facelet == number)
+            return {StickerName(s.Sticker),
+                    QRect(s.Rect.Left, s.Rect.Top, s.Rect.Right - s.Rect.Left,
+                          s.Rect.Bottom - s.Rect.Top)};
+    return {};
+}
+
+void TForm1::Announce(const QString& news) {
+    if (!m_keyCursorShown || m_keyCursor.Z == 0) {
+        m_spoken.Focus(0, news);
+        return;
     }
-    if (text != accessibleName())
-        setAccessibleName(text); // which tells a screen reader of the change
+    const QString sticker = StickerName(m_keyCursor);
+    m_spoken.Focus(m_keyCursor.Facelet, news.isEmpty() ? sticker : news + " " + sticker);
 }

@@ -29,8 +29,22 @@ std::int8_t LowByteDegrees(Extended difference) {
 
 } // namespace
 
+void TForm1::PlayMove(const TFaceletRef& release, const TFaceletRef& press, TMove move) {
+    UndoCube = Cube;
+    if (DoMove(release, press, move)) {
+        AnimateMove(LastMove);
+        PaintCube();
+    }
+    // Whether or not a layer turned.
+    if (IsSolved())
+        Congratulate();
+    Annuller1->setEnabled(true);
+}
+
 void TForm1::mousePressEvent(QMouseEvent* e) {
     m_windowDrag = WindowDrag::None;
+    if (m_keyPick.Z != 0)
+        DropKeyPick(KeyPickDroppedText());
     m_pressGlobal = e->globalPosition().toPoint();
     m_pressWindowPos = pos();
     const QPoint at = ClientPixel(e);
@@ -67,15 +81,7 @@ void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     if (PickUp.Z == 0 || PickDown.Facelet == PickUp.Facelet || PickDown.Z == 0)
         return;
 
-    UndoCube = Cube;
-    if (DoMove(PickUp, PickDown, 0)) {
-        AnimateMove(LastMove);
-        PaintCube();
-    }
-    // Whether or not a layer turned.
-    if (IsSolved())
-        Congratulate();
-    Annuller1->setEnabled(true);
+    PlayMove(PickUp, PickDown, 0);
     PickUp.Z = 0;
     PickDown.Z = 0;
 }

@@ -10,6 +10,7 @@
 #include "render/Painting.h"
 #include "render/StartUp.h"
 #include "render/StickerCursor.h"
+#include "render/StickerGrid.h"
 
 #include <algorithm>
 #include <climits>
@@ -50,7 +51,9 @@ bool Path(const std::vector<TStickerSpot>& spots, int from, int to, std::string&
         }
         const TStickerSpot& spot = spots[static_cast<std::size_t>(at)];
         for (const Arrow& a : Arrows) {
-            const std::optional<TStickerSpot> next = NextSpot(spots, spot, a.arrow);
+            const std::optional<TGridStep> step = GridStep(spot.Sticker, a.arrow);
+            const std::optional<TStickerSpot> next =
+                step ? SpotOf(spots, step->Sticker) : std::nullopt;
             if (!next)
                 continue;
             const auto index = static_cast<int>(

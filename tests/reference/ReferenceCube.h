@@ -122,6 +122,15 @@ public:
         return true;
     }
 
+    // A quarter turn of a side's outer layer, clockwise as seen facing the side, or back.
+    void TurnSide(int side, bool clockwise) {
+        const Direction n = Normals[side];
+        const char axis = n.x ? 'x' : n.y ? 'y' : 'z';
+        const int outward = n.x + n.y + n.z;
+        // Clockwise seen from outside is a negative turn about the outward normal.
+        Rotate(axis, outward, clockwise ? -outward : outward);
+    }
+
     // A quarter turn of the slice at slice (-1, 0, 1) along axis, in sense 1 or -1.
     void Rotate(char axis, int slice, int sense) {
         std::vector<Sticker> turned = m_stickers;

@@ -3,7 +3,7 @@
 // Playing from the keyboard: a cursor on the stickers, picks with Space and Enter that turn
 // layers as drags do, the view and the window moved by the arrows in the drag modes, and the
 // cursor's sticker told to a screen reader.
-#include "PlayFixture.h"
+#include "KeyFixture.h"
 
 #include "../reference/ReferenceCube.h"
 
@@ -20,45 +20,11 @@
 
 namespace {
 
-std::optional<TStickerSpot> SpotOfNumber(int number) {
-    std::vector<TStickerSpot> spots;
-    PickableStickers(spots, Form1->width(), Form1->height());
-    for (const TStickerSpot& s : spots)
-        if (s.Sticker.Facelet == number)
-            return s;
-    return std::nullopt;
-}
-
-void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(Form1, Qt::Key(key), modifiers);
-}
-
-// Arrow keys until the cursor is on the sticker: toward it, along the longer way first.
-bool MoveCursorTo(int number) {
-    if (Form1->KeyCursor().Z == 0)
-        Key(Qt::Key_Right); // shows the cursor
-    for (int tries = 0; tries < 40 && Form1->KeyCursor().Facelet != number; ++tries) {
-        const std::optional<TStickerSpot> at = SpotOfNumber(Form1->KeyCursor().Facelet);
-        const std::optional<TStickerSpot> to = SpotOfNumber(number);
-        if (!at || !to)
-            return false;
-        const int dx = to->At.X - at->At.X, dy = to->At.Y - at->At.Y;
-        const bool across = std::abs(dx) >= std::abs(dy) ? tries % 3 != 2 : tries % 3 == 2;
-        if (across)
-            Key(dx > 0 ? Qt::Key_Right : Qt::Key_Left);
-        else
-            Key(dy > 0 ? Qt::Key_Down : Qt::Key_Up);
-    }
-    return Form1->KeyCursor().Facelet == number;
-}
-
 // Turns by drags from sticker to sticker, as numbers: press, release.
 const int Turns[][2] = {{41, 53}, {2, 22}, {44, 34}, {41, 53}, {26, 32}};
 
-// What a screen reader reads of the main window now: its accessible name.
 QString Announced() {
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1);
-    return window ? window->text(QAccessible::Name) : QString();
+    return Form1->SpokenLine();
 }
 
 } // namespace
@@ -135,6 +101,24 @@ private slots:
         QVERIFY(changed > 0);
     }
 
+    // A pick made by keys ends at the next mouse press: the mouse turn then paints what it
+    // paints in a game where no key was ever pressed.
+    void aMousePressDropsTheKeyPick() {
+        Drag(StickerCentre(41), StickerCentre(53));
+        const QImage fresh = Form1->Frame();
+        DestroyGame();
+        CreateGame();
+        ShowMainWindow();
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Space);
+        QVERIFY(Form1->KeyPick().Z != 0);
+        QTest::mouseMove(Form1, QPoint(3, 3));
+        Drag(StickerCentre(41), StickerCentre(53));
+        QCOMPARE(int(Form1->KeyPick().Z), 0);
+        QCOMPARE(Form1->Frame(), fresh);
+        QTest::mouseMove(Form1, QPoint(1, 1)); // where the next test's mouse is not
+    }
+
     void escapeOrTheSameStickerAgainDropsThePick() {
         QVERIFY(MoveCursorTo(41));
         Key(Qt::Key_Space);
@@ -187,14 +171,15 @@ private slots:
     void theCursorsStickerIsAnnounced() {
         const QRegularExpression form(
             QString::fromUtf8("^Face [a-z]+, rangée [1-3], colonne [1-3] : [a-z]+(, choisie)?$"));
-        QCOMPARE(Announced(), QString("VOLTRIX"));
+        QCOMPARE(Announced(), QString());
         QVERIFY(MoveCursorTo(28));
         QVERIFY2(form.match(Announced()).hasMatch(), qPrintable(Announced()));
         Key(Qt::Key_Space);
-        const TColor magenta = 0xFF00FF; // the side of sticker 28 in a new game, and its colour
-        QCOMPARE(Announced(), StickerText(magenta, 2, 2, magenta, true));
+        // Sticker 28 is the middle of the magenta side in a new game.
+        QCOMPARE(Announced(), QString::fromUtf8("Choisie. Face magenta, rangée 2, colonne 2 : "
+                                                "magenta, choisie"));
         QTest::mouseMove(Form1, QPoint(5, 4));
-        QCOMPARE(Announced(), QString("VOLTRIX")); // the cursor hidden
+        QCOMPARE(Announced(), QString()); // the cursor hidden
     }
 
     void theDescriptionTellsTheKeys() {

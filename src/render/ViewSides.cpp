@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "render/ViewSides.h"
+
+#include "model/Construction.h"
+#include "model/GameState.h"
+#include "render/Projection.h"
+
+int OppositeSide(int side) {
+    static constexpr int opposite[7] = {0, 2, 1, 5, 6, 3, 4};
+    return side >= 1 && side <= 6 ? opposite[side] : 0;
+}
+
+namespace {
+
+// Of two sides, whether a is the better by key, with ties (seen on a corner or an edge)
+// broken by second.
+template <typename Key, typename Second>
+bool Better(int a, int b, Key key, Second second) {
+    constexpr Extended Alike = 1e-4L;
+    if (b == 0)
+        return true;
+    if (key(a) > key(b) + Alike)
+        return true;
+    return key(a) > key(b) - Alike && second(a) > second(b);
+}
+
+} // namespace
+
+TViewSides ViewSides() {
+    TMatrix4 M;
+    AnglesMatrix(CubeBox.Angles, M);
+    // Each side's outward direction as seen: from the box's middle to the side's middle.
+    // Screen x grows to the right, y downward, z toward the viewer.
+    TPoint3D middle{0, 0, 0};
+    TArray<TPoint3D, 1, 8> t;
+    for (int v = 1; v <= 8; ++v) {
+        TransformPoint(CubeBox.Vertices[v], t[v], M);
+        middle = {middle.X + t[v].X / 8, middle.Y + t[v].Y / 8, middle.Z + t[v].Z / 8};
+    }
+    TPoint3D out[7] = {};
+    for (int f = 1; f <= 6; ++f)
+        for (int i = 1; i <= 4; ++i) {
+            const TPoint3D& p = t[FaceVertices[f][i]];
+            out[f] = {out[f].X + (p.X - middle.X) / 4, out[f].Y + (p.Y - middle.Y) / 4,
+                      out[f].Z + (p.Z - middle.Z) / 4};
+        }
+    auto toViewer = [&](int f) { return out[f].Z; };
+    auto leftward = [&](int f) { return -out[f].X; };
+    auto upward = [&](int f) { return -out[f].Y; };
+    auto rightward = [&](int f) { return out[f].X; };
+
+    TViewSides v;
+    for (int f = 1; f <= 6; ++f)
+        if (Better(f, v.Front, toViewer, leftward))
+            v.Front = f;
+    v.Back = OppositeSide(v.Front);
+    for (int f = 1; f <= 6; ++f)
+        if (f != v.Front && f != v.Back && Better(f, v.Up, upward, toViewer))
+            v.Up = f;
+    v.Down = OppositeSide(v.Up);
+    for (int f = 1; f <= 6; ++f)
+        if (f != v.Front && f != v.Back && f != v.Up && f != v.Down &&
+            Better(f, v.Right, rightward, toViewer))
+            v.Right = f;
+    v.Left = OppositeSide(v.Right);
+    return v;
+}
