@@ -44,11 +44,14 @@ int Answer(const TCommandLine& command) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Help needs no display; what else is refused is known once Qt has taken its options.
+    // Help and options nobody knows need no display; the rest is known once Qt has taken
+    // its own options.
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const TCommandLine early = ParseCommandLine(arguments);
     if (early.What == TCommandLine::Action::Help || early.What == TCommandLine::Action::Version)
         return Answer(early);
+    if (const std::string unknown = UnknownOptionBeforeQt(arguments); !unknown.empty())
+        return Answer({TCommandLine::Action::Refuse, {}, unknown});
 
     TQtArguments qtArguments(argc, argv);
     const std::unique_ptr<QApplication> app(

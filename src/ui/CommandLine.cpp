@@ -31,6 +31,61 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return line;
 }
 
+bool IsQtOption(const std::string& argument) {
+    // Qt's documented options, for QGuiApplication, QApplication and X11.
+    static constexpr std::string_view names[] = {"platform",
+                                                 "platformpluginpath",
+                                                 "platformtheme",
+                                                 "plugin",
+                                                 "qmljsdebugger",
+                                                 "qwindowgeometry",
+                                                 "qwindowtitle",
+                                                 "qwindowicon",
+                                                 "reverse",
+                                                 "session",
+                                                 "style",
+                                                 "stylesheet",
+                                                 "widgetcount",
+                                                 "display",
+                                                 "geometry",
+                                                 "title",
+                                                 "name",
+                                                 "visual",
+                                                 "ncols",
+                                                 "cmap",
+                                                 "im",
+                                                 "inputstyle",
+                                                 "nograb",
+                                                 "dograb",
+                                                 "sync",
+                                                 "fn",
+                                                 "font",
+                                                 "bg",
+                                                 "background",
+                                                 "fg",
+                                                 "foreground",
+                                                 "btn",
+                                                 "button",
+                                                 "testability"};
+    std::string_view name(argument);
+    if (name.size() < 2 || name[0] != '-')
+        return false;
+    name.remove_prefix(name.substr(0, 2) == "--" ? 2 : 1);
+    name = name.substr(0, name.find('='));
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+std::string UnknownOptionBeforeQt(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--")
+            break;
+        if (argument.size() > 1 && argument[0] == '-' && argument != "--help" &&
+            argument != "--version" && !IsQtOption(argument))
+            return UnknownOptionText(argument);
+    }
+    return {};
+}
+
 TQtArguments::TQtArguments(int argc, char** argv) {
     char** dashes = std::find_if(argv + std::min(argc, 1), argv + argc,
                                  [](const char* a) { return std::string_view(a) == "--"; });

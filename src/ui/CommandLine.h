@@ -16,6 +16,14 @@ struct TCommandLine {
 // The arguments after the program's name.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+// Whether an argument is one of Qt's own options (-platform, --style=..., -reverse, ...),
+// which Qt takes before the game sees the line.
+bool IsQtOption(const std::string& argument);
+
+// The line refusing the first option before "--" that neither the game nor Qt knows, if
+// any: it is refused before a display is looked for, so that it exits the same with none.
+std::string UnknownOptionBeforeQt(const std::vector<std::string>& arguments);
+
 // Qt takes its own options (-platform, -display, ...) from anywhere on the line, even after
 // "--", where everything is a file name: Qt is given only what comes before.
 class TQtArguments {

@@ -251,6 +251,10 @@ std::string CommandLineHelpText() {
            "Un cube 3×3×3 à tourner, qui flotte sur le bureau.\n"
            "Avec un fichier, la partie enregistrée qu'il contient s'ouvre au démarrage.\n"
            "\n"
+           "Glissez d'une vignette à une autre de la même face, dans la même rangée ou\n"
+           "la même colonne : elle tourne. Au clavier, les flèches, puis Espace ou Entrée\n"
+           "sur deux vignettes ; U, D, L, R, F, B tournent les faces vues, Maj à l'envers.\n"
+           "\n"
            "  --help     affiche cette aide et quitte\n"
            "  --version  affiche la version et quitte\n";
 }

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 VOLTRIX developers
 # SPDX-License-Identifier: MIT
 # Without a display the game says so in one French line and exits with status 1, whatever
-# the platform asked for; no abort, no core dump.
+# the platform asked for; no abort, no core dump. A bad option still exits 2.
 # Usage: no_display.sh VOLTRIX_BINARY
 . "$(dirname "$0")/lib.sh"
 binary=$1
@@ -25,4 +25,9 @@ try "a DISPLAY with no server" DISPLAY=:987
 try "X asked for, no server" DISPLAY=:987 QT_QPA_PLATFORM=xcb
 try "Wayland with no compositor" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-voltrix-none
 try "a platform that does not exist" QT_QPA_PLATFORM=nothing
+# A bad option is refused as with a display: its own line, status 2.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY "$binary" --bogus >"$E2E_DIR/out" 2>"$E2E_DIR/err" || status=$?
+[ "$status" -eq 2 ] && [ "$(cat "$E2E_DIR/err")" = "voltrix : option inconnue : --bogus (voltrix --help donne les options)" ] ||
+    fail "--bogus without a display: status $status, $(cat "$E2E_DIR/err")"
 pass

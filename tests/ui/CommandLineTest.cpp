@@ -58,6 +58,22 @@ private slots:
         QCOMPARE(QString::fromStdString(line.Error), error);
     }
 
+    // What Qt takes is left to Qt; any other option is refused before a display is sought.
+    void unknownOptionsAreKnownBeforeQt() {
+        using Args = std::vector<std::string>;
+        QCOMPARE(UnknownOptionBeforeQt(Args{"-platform", "xcb", "a.vx3"}), std::string());
+        QCOMPARE(UnknownOptionBeforeQt(Args{"--style=Fusion", "-reverse", "--help"}),
+                 std::string());
+        QCOMPARE(UnknownOptionBeforeQt(Args{"--", "--bogus"}), std::string());
+        QCOMPARE(
+            UnknownOptionBeforeQt(Args{"-display", ":1", "--bogus"}),
+            std::string("voltrix : option inconnue : --bogus (voltrix --help donne les options)"));
+        QCOMPARE(UnknownOptionBeforeQt(Args{"-x"}),
+                 std::string("voltrix : option inconnue : -x (voltrix --help donne les options)"));
+        QVERIFY(!IsQtOption("-platformx"));
+        QVERIFY(IsQtOption("--platform=offscreen"));
+    }
+
     // Qt sees only what comes before "--"; what it leaves and what follows are the game's.
     void qtSeesNothingAfterTheDashes() {
         std::string words[] = {"voltrix", "-platform", "offscreen", "--", "-platform"};
