@@ -50,11 +50,14 @@ QString CongratulationText(int difficulty, const QString& title) {
 QString MainWindowDescription() {
     return QString::fromUtf8(
         "Un cube 3×3×3 vu par un coin. Faites glisser la souris d'une vignette à une autre de la "
-        "même face pour tourner une tranche. Au clavier : les flèches déplacent un curseur de "
-        "vignette en vignette, Espace ou Entrée choisit la vignette de départ puis celle "
-        "d'arrivée, Échap annule le choix ; en pivotement manuel les flèches tournent le cube, "
-        "en déplacement elles déplacent la fenêtre (Maj : plus finement). Clic droit, touche "
-        "Menu ou Maj+F10 : les commandes.");
+        "même face, dans la même rangée ou la même colonne, pour la faire tourner. Au clavier : "
+        "les flèches portent un curseur le long des rangées et des colonnes de sa face, et "
+        "au-delà d'un bord sur la face voisine ; Espace ou Entrée choisit la vignette de départ "
+        "puis celle d'arrivée, Échap annule le choix ; U, D, L, R, F et B tournent les faces du "
+        "haut, du bas, de gauche, de droite, avant et arrière dans le sens horaire, Maj dans "
+        "l'autre sens ; en pivotement manuel les flèches tournent le cube, en déplacement elles "
+        "déplacent la fenêtre (Maj : plus finement). Clic droit, touche Menu ou Maj+F10 : les "
+        "commandes.");
 }
 
 QString ColorName(TColor colour) {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Plans a game won from the keyboard alone: the keys that undo the first new cube of a run
 // (its 25 layers, each in direction 1) one turn at a time, by the game's own cursor moves.
-// Prints one line per turn: the xdotool key names, then the turn's code.
+// Prints one line per turn: the xdotool key names, then the turn's code. With --warm-up, a
+// first line (code 0x0000) turns a side and back by its letter and makes a refused pick.
 #include "../render/RecordingCanvas.h"
 
 #include "model/GameState.h"
@@ -81,7 +82,8 @@ TMove TrialTurn(const TStickerSpot& press, const TStickerSpot& release, TCubeArr
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool warmUp = argc > 1 && std::string(argv[1]) == "--warm-up";
     StartFreshCube();
     RecordingCanvas canvas;
     PaintCube(canvas, 482, 453);
@@ -105,6 +107,31 @@ int main() {
     for (int layer : FirstScramble)
         DoMove({}, {}, MakeMove(static_cast<Byte>(layer), 1));
     bool first = true;
+    if (warmUp) {
+        // Before the game: a side turned and back by its letter, then a pick refused (the
+        // second on another side), from where the plan then goes on.
+        std::string best;
+        int bestTo = -1;
+        for (std::size_t s = 0; s < spots.size(); ++s) {
+            if (spots[s].Sticker.Face == spots[static_cast<std::size_t>(cursor)].Sticker.Face)
+                continue;
+            std::string keys = "f shift+f Right space ";
+            if (!Path(spots, cursor, static_cast<int>(s), keys))
+                continue;
+            keys += "space";
+            if (bestTo < 0 || keys.size() < best.size()) {
+                best = keys;
+                bestTo = static_cast<int>(s);
+            }
+        }
+        if (bestTo < 0) {
+            std::fprintf(stderr, "key_plan: no sticker of another side in reach\n");
+            return 1;
+        }
+        std::printf("%s 0x0000\n", best.c_str());
+        cursor = bestTo;
+        first = false;
+    }
     for (int t = 24; t >= 0; --t) {
         // Direction 255 undoes direction 1; some layers turn only as another layer of the
         // same slice does, seen from where the cube is: any turn that gives the same cube.

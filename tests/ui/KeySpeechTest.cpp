@@ -124,6 +124,17 @@ private slots:
                  qPrintable(Last()));
     }
 
+    // Two stickers of one cubie are two stickers: the second on the side beside is refused.
+    void theSameCubieOnAnotherSideIsAnotherSticker() {
+        QVERIFY(Walk(41));
+        Say(Qt::Key_Space);
+        Say(Qt::Key_Left); // over the edge: 40, on the same corner cubie
+        QCOMPARE(int(Form1->KeyCursor().Facelet), 40);
+        Say(Qt::Key_Space);
+        QVERIFY2(Last().startsWith(QString::fromUtf8("Refusé, pas la même face. ")),
+                 qPrintable(Last()));
+    }
+
     // A turn says the line that turned and the colour the first pick shows now.
     void aTurnSaysWhatTurned() {
         QVERIFY(Walk(41));

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VOLTRIX developers
+# SPDX-License-Identifier: MIT
+# A game won by keys alone under the screen reader, Orca, whose debug log tells what it says
+# (no sound device needed): the start dialog, the cursor's stickers, a side turned by its
+# letter and back, a refused pick, every turn, and the congratulation.
+# Usage: screen_reader.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY KEY_PLAN_BINARY
+. "$(dirname "$0")/lib.sh"
+e2e_begin screen-reader
+command -v orca >/dev/null || fail "orca is not installed (scripts/install-deps installs it)"
+plan=$3
+CENTRES=$2
+start_xvfb
+# A session bus of the test's own: the accessibility bus and Orca live on it.
+read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --print-address=1 \
+    --print-pid=1 | paste -s -d ' ')
+export DBUS_SESSION_BUS_ADDRESS
+E2E_PIDS+=("$bus_pid")
+start_openbox
+log=$E2E_DIR/orca.log
+# Orca writes its log through a buffer: opened line by line here, so that each line is there
+# to wait for as it is spoken.
+/usr/bin/python3 -c '
+import builtins, runpy, sys
+log, settings = sys.argv[1], sys.argv[2]
+plain_open = builtins.open
+def line_open(file, mode="r", *args, **kwargs):
+    if file == log:
+        kwargs["buffering"] = 1
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = line_open
+sys.argv = ["orca", "--debug-file", log, "-u", settings]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' "$log" "$E2E_DIR/orca-settings" >"$E2E_DIR/orca.out" 2>&1 &
+E2E_PIDS+=($!)
+
+# said TEXT: Orca has spoken a line that begins with TEXT.
+said() { grep -qF "SPEECH OUTPUT: '$1" "$log" 2>/dev/null; }
+# spoken PATTERN: how many lines Orca has spoken that match the extended regular expression.
+spoken() { grep -cE "SPEECH OUTPUT: '$1" "$log" 2>/dev/null || true; }
+wait_for "the screen reader" said "Screen reader on."
+
+start_game "$1"
+wait_for "the main window" game_window 482 453
+MAIN=$(game_window 482 453)
+read -r WX WY < <(window_position "$MAIN")
+wait_for "the start dialog spoken" said "Nouveau cube"
+press_enter() { keys_to "$(start_dialog)" Return; }
+until_done "the start dialog to close" press_enter start_dialog_gone
+turns=(--scramble 25)
+wait_for_cube "the scrambled cube" "${turns[@]}"
+
+"$plan" --warm-up >"$E2E_DIR/plan" || fail "no plan"
+count=$(($(wc -l <"$E2E_DIR/plan") - 1))
+n=-1
+while read -r line; do
+    n=$((n + 1))
+    turn=${line##* }
+    # At a player's pace: keys go through the screen reader first, which a burst overruns.
+    xdotool key --delay 300 ${line% *}
+    if [ "$n" -eq 0 ]; then
+        wait_for "the letter's turn spoken" said "Tourné, face avant, sens horaire."
+        wait_for "the letter's turn back spoken" said "Tourné, face avant, sens inverse."
+        wait_for "a sticker spoken" said "Face "
+        wait_for "the pick spoken" said "Choisie. Face "
+        wait_for "the refusal spoken" said "Refusé, pas la même face. Face "
+        wait_for_cube "the scramble after the warm-up" "${turns[@]}"
+        continue
+    fi
+    turns+=("$turn")
+    # The last turn wins: the congratulation comes instead, over the cube.
+    [ "$n" -lt "$count" ] || break
+    turned() { [ "$(spoken "Tourné, (rangée|colonne) [1-3] ; la première choisie montre ")" -ge "$n" ]; }
+    wait_for "turn $n spoken" turned
+    wait_for_cube "turn $n ($turn)" "${turns[@]}"
+done <"$E2E_DIR/plan"
+
+wait_for "the congratulation spoken" said "*   Bravo! vous avez gagnier"
+pass
