@@ -104,6 +104,7 @@ private slots:
             {"/home/./joueur/../autre/x.vx3", "/home/autre/x.vx3", "/home/autre", true},
             {"/../..", "/", "/", false},
             {"/a/partie.", "/a/partie.", "/a", false},
+            {"/a/partie.x", "/a/partie.x", "/a", true}, // one letter is a suffix
             {"/a.b/partie", "/a.b/partie", "/a.b", false},
             {"/a/.vx3", "/a/.vx3", "/a", true},
             {"/a/partie-\xe9.vx3", "/a/partie-\xe9.vx3", "/a", true},

@@ -127,6 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RectCase{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0, 10, 10}},
                       RectCase{{10, 0}, {0, 0}, {0, 10}, {10, 10}, {0, 0, 10, 10}},
                       RectCase{{0, 0}, {10, 0}, {10, 1}, {0, 1}, {5, 0, 5, 0}}, // edge-on
+                      // Half-widths of 2 and 1 across: the first is a square, the second
+                      // too thin, whichever way it lies.
+                      RectCase{{0, 0}, {4, 0}, {4, 10}, {0, 10}, {-1, 2, 5, 8}},
+                      RectCase{{0, 0}, {10, 0}, {10, 4}, {0, 4}, {2, -1, 8, 5}},
+                      RectCase{{0, 0}, {2, 0}, {2, 10}, {0, 10}, {1, 5, 1, 5}},
                       RectCase{{-10, -10}, {-2, -10}, {-2, -2}, {-10, -2}, {-10, -10, -2, -2}}));
 
 TEST(MidpointTest, TruncatesTowardZero) {

@@ -52,6 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Edge-on sides (sum 4) count as visible.
         ViewCase{0, 0, 0, {-88, 96, 4, 4, 4, 4}, {false, true, true, true, true, true}}));
 
+// A side seen edge-on, its depths summing to nothing, faces nobody; the least more does.
+TEST(FacesViewerTest, AnEdgeOnSideIsNotSeen) {
+    TArray<TPoint3D, 1, 8> t{};
+    t[1].Z = 1.5L, t[2].Z = -1.5L, t[3].Z = 2, t[4].Z = -2;
+    EXPECT_FALSE(FacesViewer(t, 1, 2, 3, 4));
+    t[4].Z = -2 + 0x1p-60L;
+    EXPECT_TRUE(FacesViewer(t, 1, 2, 3, 4));
+    t[4].Z = -2 - 0x1p-60L;
+    EXPECT_FALSE(FacesViewer(t, 1, 2, 3, 4));
+}
+
 TEST(FaceNumberVisibleTest, NumbersOutsideOneToSixAreNeverVisible) {
     FaceVisible = {{true, true, true, true, true, true, true}};
     EXPECT_TRUE(FaceNumberVisible(6));

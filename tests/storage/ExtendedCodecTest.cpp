@@ -38,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ByteCase{45.0L, {0, 0, 0, 0, 0, 0, 0, 0xB4, 0x04, 0x40}},
                       ByteCase{-23.0L, {0, 0, 0, 0, 0, 0, 0, 0xB8, 0x03, 0xC0}},
                       ByteCase{-0.0L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80}},
-                      ByteCase{0.5L, {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFE, 0x3F}}));
+                      ByteCase{0.5L, {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFE, 0x3F}},
+                      // The smallest normal number (exponent 1) and the largest subnormal
+                      // (exponent 0) on each side of the limit.
+                      ByteCase{0x1p-16382L, {0, 0, 0, 0, 0, 0, 0, 0x80, 0x01, 0x00}},
+                      ByteCase{0x1p-16383L, {0, 0, 0, 0, 0, 0, 0, 0x40, 0x00, 0x00}}));
 
 class ExtendedRoundTripTest : public ::testing::TestWithParam<Extended> {};
 
