@@ -33,8 +33,27 @@ install(FILES ${PROJECT_BINARY_DIR}/gz/man/fr/voltrix.6.gz
 install(FILES ${PROJECT_BINARY_DIR}/gz/debian/changelog.gz
               ${PROJECT_SOURCE_DIR}/resources/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/voltrix)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/voltrix.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry. Installed to a prefix other than the system's, it names the binary by its
+# absolute path: that prefix's bin folder may not be on PATH (~/.local/bin is only after a
+# new login). Quoted and escaped as desktop entries want.
+install(CODE "set(VOLTRIX_DESKTOP_ENTRY \"${PROJECT_SOURCE_DIR}/resources/desktop/voltrix.desktop\")
+              set(VOLTRIX_ENTRY_COPY \"${PROJECT_BINARY_DIR}/installed/voltrix.desktop\")
+              set(VOLTRIX_APPLICATIONS \"${CMAKE_INSTALL_DATADIR}/applications\")
+              set(VOLTRIX_BINDIR \"${CMAKE_INSTALL_BINDIR}\")")
+install(CODE [[
+    file(READ "${VOLTRIX_DESKTOP_ENTRY}" entry)
+    if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr" AND NOT CMAKE_INSTALL_PREFIX MATCHES "/_CPack_Packages/")
+        set(binary "${CMAKE_INSTALL_PREFIX}/${VOLTRIX_BINDIR}/voltrix")
+        foreach(special "\\" "\"" "`" "$")
+            string(REPLACE "${special}" "\\${special}" binary "${binary}")
+        endforeach()
+        string(REPLACE "\\" "\\\\" binary "${binary}") # the entry's own escape
+        string(REPLACE "Exec=voltrix %f" "Exec=\"${binary}\" %f" entry "${entry}")
+    endif()
+    file(WRITE "${VOLTRIX_ENTRY_COPY}" "${entry}")
+    file(INSTALL "${VOLTRIX_ENTRY_COPY}"
+         DESTINATION "${CMAKE_INSTALL_PREFIX}/${VOLTRIX_APPLICATIONS}")
+]])
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/invalid.voltrix.Voltrix.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/voltrix-mime.xml

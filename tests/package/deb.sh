@@ -33,6 +33,9 @@ lintian --tag-display-limit 0 "$deb" >"$E2E_DIR/lintian.log" 2>/dev/null || true
 root=$E2E_DIR/root
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/voltrix.desktop"
+# The system's prefix: the binary by its name, as on PATH.
+grep -qx "Exec=voltrix %f" "$root/usr/share/applications/voltrix.desktop" ||
+    fail "menu entry: $(grep Exec= "$root/usr/share/applications/voltrix.desktop")"
 appstreamcli validate --no-net "$root/usr/share/metainfo/invalid.voltrix.Voltrix.metainfo.xml" >/dev/null
 
 start_xvfb

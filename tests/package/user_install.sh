@@ -17,6 +17,12 @@ cmake --install "$build" --prefix "$home/.local" >"$E2E_DIR/install.log" 2>&1 ||
 [ -f "$home/.local/share/applications/mimeinfo.cache" ] || fail "the menu entries were not refreshed"
 [ -f "$home/.local/share/icons/hicolor/icon-theme.cache" ] || fail "the icons were not refreshed"
 
+# The menu entry starts the installed game also while ~/.local/bin is not on PATH.
+grep -qxF "Exec=\"$home/.local/bin/voltrix\" %f" "$home/.local/share/applications/voltrix.desktop" ||
+    fail "menu entry: $(grep Exec= "$home/.local/share/applications/voltrix.desktop")"
+desktop-file-validate "$home/.local/share/applications/voltrix.desktop" ||
+    fail "the installed menu entry is not valid"
+
 "$make_cube" "$E2E_DIR/partie.vx3"
 export HOME=$home XDG_DATA_HOME=$home/.local/share PATH=$home/.local/bin:$PATH
 type=$(gio info -a standard::content-type "$E2E_DIR/partie.vx3" | awk '/content-type/{print $2}')
