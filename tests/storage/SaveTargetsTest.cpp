@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
@@ -335,10 +336,14 @@ TEST_F(SaveTargetsTest, TemporaryFilesOfKilledSavesGoAtTheNextSave) {
 // The cleanup takes only what a save makes: the exact prefix, six letters of its alphabet, a
 // regular file of the player's, older than a minute.
 TEST_F(SaveTargetsTest, CleanupTakesOnlyTheSavesOwnOldFiles) {
-    const auto now = fs::file_time_type::clock::now();
-    // A second past the minute, and two short of it (the clock may tick once meanwhile).
-    const auto old = now - std::chrono::seconds(61);
-    const auto young = now - std::chrono::seconds(58);
+    // Whole seconds of the clock the cleanup reads: a second past the minute, and one short
+    // of it (the clock may tick once meanwhile).
+    const std::time_t now = std::time(nullptr);
+    const auto at = [](std::time_t t) {
+        return std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(t));
+    };
+    const auto old = at(now - 61);
+    const auto young = at(now - 59);
     const std::string prefix = TemporaryPrefix;
     const struct {
         std::string name;
