@@ -8,6 +8,8 @@
 . "$(dirname "$0")/lib.sh"
 e2e_begin screen-reader
 command -v orca >/dev/null || fail "orca is not installed (scripts/install-deps installs it)"
+# Orca starts only once no other Orca of the same user runs.
+! pgrep -u "$(id -u)" -x orca >/dev/null || fail "another Orca of this user is running: Orca would wait for it"
 plan=$3
 CENTRES=$2
 start_xvfb

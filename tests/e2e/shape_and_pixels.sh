@@ -65,5 +65,6 @@ status=0
 wait "$watcher" || status=$?
 cat "$E2E_DIR/watch.out"
 [ "$status" -eq 0 ] || fail "the screen showed the shape and the pixels apart"
-menu_item i
+# From the keyboard: a click on the spinning cube may land where it has just turned away.
+menu i
 pass
