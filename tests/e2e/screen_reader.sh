@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # A game won by keys alone under the screen reader, Orca, whose debug log tells what it says
 # (no sound device needed): the start dialog, the cursor's stickers, a side turned by its
-# letter and back, a refused pick, every turn, and the congratulation.
+# letter and back, a refused pick, every turn, and the congratulation. Each key waits for
+# the game's answer to be spoken before the next.
 # Usage: screen_reader.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY KEY_PLAN_BINARY
 . "$(dirname "$0")/lib.sh"
 e2e_begin screen-reader
@@ -54,24 +55,39 @@ wait_for_cube "the scrambled cube" "${turns[@]}"
 
 "$plan" --warm-up >"$E2E_DIR/plan" || fail "no plan"
 count=$(($(wc -l <"$E2E_DIR/plan") - 1))
+# What the game says (not Orca's echo of the keys): one line for each key of the plan.
+answers() { spoken "(Face |Choisie|Choix annulé|Refusé|Tourné|Autre face|Bord)"; }
+# press KEY: one key, then its answer, at a player's pace: Qt hands each key to the screen
+# reader first, and a burst of them overruns it.
+press() {
+    local before
+    before=$(answers)
+    xdotool key "$1"
+    answered() { [ "$(answers)" -gt "$before" ]; }
+    wait_for "an answer to $1" answered
+}
 n=-1
 while read -r line; do
     n=$((n + 1))
     turn=${line##* }
-    # At a player's pace: keys go through the screen reader first, which a burst overruns.
-    xdotool key --delay 300 ${line% *}
+    # shellcheck disable=SC2206 # the key names, split on purpose
+    keys=(${line% *})
+    last=$((${#keys[@]} - 1))
+    for k in "${keys[@]:0:$last}"; do press "$k"; done
+    if [ "$n" -eq "$count" ]; then
+        xdotool key "${keys[$last]}" # the last turn wins: the congratulation comes instead
+        break
+    fi
+    press "${keys[$last]}"
     if [ "$n" -eq 0 ]; then
         wait_for "the letter's turn spoken" said "Tourné, face avant, sens horaire."
         wait_for "the letter's turn back spoken" said "Tourné, face avant, sens inverse."
-        wait_for "a sticker spoken" said "Face "
         wait_for "the pick spoken" said "Choisie. Face "
         wait_for "the refusal spoken" said "Refusé, pas la même face. Face "
         wait_for_cube "the scramble after the warm-up" "${turns[@]}"
         continue
     fi
     turns+=("$turn")
-    # The last turn wins: the congratulation comes instead, over the cube.
-    [ "$n" -lt "$count" ] || break
     turned() { [ "$(spoken "Tourné, (rangée|colonne) [1-3] ; la première choisie montre ")" -ge "$n" ]; }
     wait_for "turn $n spoken" turned
     wait_for_cube "turn $n ($turn)" "${turns[@]}"
