@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 VOLTRIX developers
 # SPDX-License-Identifier: MIT
 # Without a display the game says so in one French line and exits with status 1, whatever
-# the platform asked for; no abort, no core dump. A bad option still exits 2.
+# the platform asked for, with no English line of Qt's or its libraries' before it; no abort,
+# no core dump. A bad option still exits 2.
 # Usage: no_display.sh VOLTRIX_BINARY
 . "$(dirname "$0")/lib.sh"
 binary=$1
@@ -24,6 +25,9 @@ try "no DISPLAY"
 try "a DISPLAY with no server" DISPLAY=:987
 try "X asked for, no server" DISPLAY=:987 QT_QPA_PLATFORM=xcb
 try "Wayland with no compositor" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-voltrix-none
+try "Wayland with no runtime folder" -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-voltrix-none
+try "Wayland asked for, no runtime folder" -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=wayland \
+    WAYLAND_DISPLAY=wayland-voltrix-none
 try "a platform that does not exist" QT_QPA_PLATFORM=nothing
 # A bad option is refused as with a display: its own line, status 2.
 status=0

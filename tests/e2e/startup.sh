@@ -12,9 +12,13 @@ e2e_begin "startup-$mode"
 
 start_xvfb
 [ "$mode" = openbox ] && start_openbox
-start_game "$binary"
+# Without a runtime folder, Qt picks one of its own: nothing for the player to read.
+env -u XDG_RUNTIME_DIR "$binary" >"$E2E_DIR/game.out" 2>"$E2E_DIR/game.err" &
+GAME_PID=$!
+E2E_PIDS+=("$GAME_PID")
 
 wait_for "the main window" game_window 482 453
+[ ! -s "$E2E_DIR/game.err" ] || fail "the game wrote: $(cat "$E2E_DIR/game.err")"
 main=$(game_window 482 453)
 wait_for "the start dialog" game_window 129 277
 dialog=$(game_window 129 277)
