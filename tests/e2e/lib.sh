@@ -71,17 +71,36 @@ patience_end() {
     echo $((${E2E_DEADLINE:-0} > end ? E2E_DEADLINE : end))
 }
 
-# start_xvfb [WIDTHxHEIGHT]: a private X server; sets DISPLAY.
+# start_xvfb [WIDTHxHEIGHT]: a private X server; sets DISPLAY. Each display number is taken
+# under a lock of the tests' own, held until the test ends: tests starting side by side could
+# otherwise end up on one server (Xvfb does not always leave a lock of its own), and one
+# test's end would take the other's display with it.
 start_xvfb() {
-    local size=${1:-1280x1024}
-    local fdfile=$E2E_DIR/display
-    : >"$fdfile"
-    # -noreset: the server keeps its state (the desktop colour) when a client leaves.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fdfile" 2>"$E2E_DIR/xvfb.log" &
-    E2E_PIDS+=($!)
-    wait_for "the X server" test -s "$fdfile"
-    export DISPLAY=:$(head -n1 "$fdfile")
-    wait_for "the X server to answer" xdpyinfo
+    local size=${1:-1280x1024} number pid
+    for number in $(seq 100 299); do
+        exec {XVFB_LOCK}>"${TMPDIR:-/tmp}/voltrix-e2e-display-$number.lock"
+        # Taken by another test, or by a server that is none of the tests'.
+        if ! flock -n "$XVFB_LOCK" || DISPLAY=:$number xdpyinfo >/dev/null 2>&1; then
+            exec {XVFB_LOCK}>&-
+            continue
+        fi
+        # -noreset: the server keeps its state (the desktop colour) when a client leaves.
+        Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp -noreset 2>>"$E2E_DIR/xvfb.log" &
+        pid=$!
+        export DISPLAY=:$number
+        until xdpyinfo >/dev/null 2>&1; do
+            kill -0 "$pid" 2>/dev/null || break # the number is someone else's: the next one
+            [ "$SECONDS" -lt "$(patience_end)" ] || fail "timed out waiting for the X server"
+            sleep 0.05
+        done
+        if kill -0 "$pid" 2>/dev/null; then
+            E2E_PIDS+=("$pid")
+            echo "$number" >"$E2E_DIR/display"
+            return 0
+        fi
+        exec {XVFB_LOCK}>&-
+    done
+    fail "no free display number"
 }
 
 start_openbox() {
