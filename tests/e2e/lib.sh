@@ -34,7 +34,13 @@ e2e_begin() {
 
 e2e_end() {
     local status=$?
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # Only processes still ours: a number whose process has ended may already be another
+    # test's (its X server, say) on a busy machine.
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "HOME=$E2E_DIR/home" &&
+            kill "$pid" 2>/dev/null || true
+    done
     wait 2>/dev/null || true
     if [ "$E2E_OK" -eq 1 ] && [ "$status" -eq 0 ]; then
         rm -rf "$E2E_DIR"
