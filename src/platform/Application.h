@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/MessageBox.h"
+#include "platform/ModalKeeper.h"
 
 // The application object: its title is the main window's title (what the taskbar shows)
 // and the caption of every message box.
@@ -23,6 +24,9 @@ public:
     void Terminate();
     bool Terminated() const { return m_terminated; }
 
+    // Keeps each modal run's window and the main window on screen while the run lasts.
+    TModalKeeper& Keeper() { return m_keeper; }
+
     // For tests: boxes go to the hook instead of the screen while it is set.
     void SetMessageBoxHook(MessageHook hook) { m_messageHook = std::move(hook); }
     const MessageHook& MessageBoxHook() const { return m_messageHook; }
@@ -32,6 +36,7 @@ private:
     QPointer<QWidget> m_mainForm;
     bool m_terminated = false;
     MessageHook m_messageHook;
+    TModalKeeper m_keeper;
 };
 
 // The one application object of the process, created by the program entry (or a test).

@@ -4,6 +4,7 @@
 
 #include "platform/FileBrowser.h"
 #include "platform/FolderListing.h"
+#include "platform/ModalKeeper.h"
 
 #include <sys/stat.h>
 
@@ -41,7 +42,7 @@ bool TFileDialog::Execute() {
     TFileBrowser dialog(m_owner, m_mode == Mode::Save, m_title, m_filter, m_defaultSuffix,
                         m_folder.empty() ? HomeFolder() : m_folder);
     dialog.setObjectName(m_mode == Mode::Open ? "OpenDialog1" : "SaveDialog1");
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunModalDialog(dialog) != QDialog::Accepted)
         return false;
     m_path = dialog.Chosen();
     // A name typed without extension gets it; to open, unless a file has that very name. As

@@ -11,15 +11,9 @@
 #include <QList>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
-
-namespace {
-// How long a form in a modal run may stay off screen before it is shown again.
-constexpr int OffScreenGraceMilliseconds = 500;
-} // namespace
 
 TForm::TForm(int left, int top, int clientWidth, int clientHeight, Qt::WindowFlags flags)
     : QWidget(nullptr, flags) {
@@ -46,10 +40,14 @@ int TForm::ShowModal() {
     m_modalResult = 0;
     QEventLoop loop;
     m_modalLoop = &loop;
+    if (Application)
+        Application->Keeper().Begin(this);
     show();
     raise();
     activateWindow();
     loop.exec(QEventLoop::DialogExec);
+    if (Application)
+        Application->Keeper().End(this);
     m_modalLoop = nullptr;
     hide();
 
@@ -113,12 +111,6 @@ bool TForm::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void TForm::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::WindowStateChange && m_modalLoop && isMinimized())
-        WatchOffScreen();
-    QWidget::changeEvent(e);
-}
-
 void TForm::showEvent(QShowEvent* e) {
     // Once per window: Qt keeps one filter per object.
     windowHandle()->installEventFilter(this);
@@ -135,12 +127,6 @@ bool TForm::eventFilter(QObject* watched, QEvent* e) {
             m_windowMouseType = e->type();
             m_windowMousePosition = static_cast<QMouseEvent*>(e)->position();
             break;
-        case QEvent::Expose:
-            // Wayland tells no client that it was minimised: the window only stops being
-            // exposed.
-            if (m_modalLoop && !windowHandle()->isExposed())
-                WatchOffScreen();
-            break;
         default:
             break;
         }
@@ -155,28 +141,6 @@ QPoint TForm::ClientPixel(const QMouseEvent* e) const {
     if (m_windowMouseType == e->type() && m_windowMousePosition.toPoint() == at.toPoint())
         at = m_windowMousePosition;
     return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
-}
-
-void TForm::WatchOffScreen() {
-    // Not at once: a busy compositor may be late with a frame, and the window is back then.
-    if (!m_offScreenCheck) {
-        m_offScreenCheck = new QTimer(this);
-        m_offScreenCheck->setSingleShot(true);
-        m_offScreenCheck->setInterval(OffScreenGraceMilliseconds);
-        connect(m_offScreenCheck, &QTimer::timeout, this, [this] { BringBackIfOffScreen(); });
-    }
-    if (!m_offScreenCheck->isActive())
-        m_offScreenCheck->start();
-}
-
-void TForm::BringBackIfOffScreen() {
-    if (!m_modalLoop || !isVisible() || (!isMinimized() && windowHandle()->isExposed()))
-        return;
-    // Shown anew: Wayland has no request that brings a minimised window back.
-    hide();
-    showNormal();
-    raise();
-    activateWindow();
 }
 
 void TForm::closeEvent(QCloseEvent* e) {

@@ -8,7 +8,6 @@
 
 class QEventLoop;
 class QMouseEvent;
-class QTimer;
 
 // The cursor identifiers of the designed forms.
 inline constexpr int crDefault = 0;
@@ -50,7 +49,6 @@ protected:
 
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -59,15 +57,10 @@ private:
     // After a dialog closes, the keyboard goes back to the cube.
     void ReturnFocusToMainForm();
     void KeepAboveMainForm();
-    // A form in a modal run is the player's only way on, the other windows being disabled:
-    // one that a window manager minimises or hides comes back.
-    void WatchOffScreen();
-    void BringBackIfOffScreen();
 
     QEventLoop* m_modalLoop = nullptr;
     int m_modalResult = 0;
     int m_cursor = crDefault;
-    QTimer* m_offScreenCheck = nullptr;
     // The last mouse event that reached the form's window.
     QEvent::Type m_windowMouseType = QEvent::None;
     QPointF m_windowMousePosition;

@@ -3,6 +3,8 @@
 #include "platform/MessageBox.h"
 
 #include "platform/Application.h"
+#include "platform/FrameExtents.h"
+#include "platform/ModalKeeper.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -12,7 +14,8 @@
 
 namespace {
 
-// A box centred on the screen once it has its final size, which it takes as it is shown.
+// A box centred on the screen, frame and all, from its first show: placed once it has its
+// final size, which it takes as it is shown, and before it is on screen.
 class CentredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -20,34 +23,15 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
-        Centre(QMargins());
-    }
-    bool event(QEvent* e) override {
-        // A window manager's frame is known only once the box is on screen, and the box
-        // stays where its client area was put: centred again then, frame and all.
-        if (e->type() == QEvent::WindowActivate && !m_framed && windowHandle()) {
-            const QMargins frame = windowHandle()->frameMargins();
-            if (!frame.isNull()) {
-                m_framed = true;
-                Centre(frame);
-            }
-        }
-        return QMessageBox::event(e);
-    }
-
-private:
-    // Places the client area so that, with a frame of these margins, the whole is centred.
-    void Centre(const QMargins& frame) {
         QScreen* screen = QGuiApplication::primaryScreen();
-        if (!screen)
+        if (!screen || !windowHandle())
             return;
+        const QMargins frame = FrameExtentsBeforeShow(windowHandle());
         const QSize outer = size().grownBy(frame);
         const QPoint frameTopLeft =
             screen->availableGeometry().center() - QRect(QPoint(), outer).center();
         setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
     }
-
-    bool m_framed = false;
 };
 
 void Show(MessageKind kind, const QString& text) {
@@ -64,7 +48,7 @@ void Show(MessageKind kind, const QString& text) {
     if (Application && Application->MessageBoxHook())
         Application->MessageBoxHook()(kind, box);
     else
-        box.exec();
+        RunModalDialog(box);
 }
 
 } // namespace

@@ -109,10 +109,25 @@ start_xvfb() {
     fail "no free display number"
 }
 
-start_openbox() {
-    openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+start_openbox() { start_wm openbox; }
+
+# start_wm NAME: a window manager (openbox, icewm), once it has taken the screen.
+start_wm() {
+    case "$1" in
+    openbox) openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 & ;;
+    # Its settings folder, under the test's home: none of the user's.
+    icewm) ICEWM_PRIVCFG=$E2E_DIR/icewm icewm >"$E2E_DIR/icewm.log" 2>&1 & ;;
+    *) fail "no window manager $1" ;;
+    esac
     E2E_PIDS+=($!)
     wait_for "the window manager" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+}
+
+# shown_normally WINDOW: mapped, and in the normal state for the window manager (not
+# minimised, not withdrawn).
+shown_normally() {
+    grep -q 'Map State: IsViewable' <<<"$(xwininfo -id "$1" 2>/dev/null)" &&
+        xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal'
 }
 
 # start_game BINARY: starts the game; sets GAME_PID.
@@ -430,6 +445,21 @@ file_dialog() {
     }
     until_done "the file dialog to take $FILE_PATH" type_path file_dialog_gone
 }
+
+# box_off_centre WINDOW: how far the centre of the window's outer window (frame and all) lies
+# from the centre of the screen's work area (what panels leave of it), "DX DY".
+box_off_centre() {
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+    [ -n "$area" ] || area="0 0 $(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')"
+    xwininfo -id "$(toplevel "$1")" | awk -v area="$area" '
+        BEGIN { split(area, a, " ") }
+        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { print int(x + w / 2 - (a[1] + a[3] / 2)), int(y + h / 2 - (a[2] + a[4] / 2)) }'
+}
+# box_centred WINDOW: the window's outer window is in the middle of the screen, to a pixel.
+box_centred() { local ox oy; read -r ox oy < <(box_off_centre "$1") && near "$ox" 0 && near "$oy" 0; }
 
 # same_image A B: true when two screenshots hold the same pixels (their files may differ).
 same_image() {

@@ -55,19 +55,9 @@ inside=$(pixel start $((dx + 64)) $((dy + 200)))
 xdotool mousemove $((dx + 64)) $((dy + 250)) click 1
 wait_for "the About box" other_window
 box=$(other_window)
-read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
-# box_off_centre: prints how far the centre of the box's outer window lies from the
-# screen's, "DX DY".
-box_off_centre() {
-    xwininfo -id "$(toplevel "$box")" | awk -v sw="$screen_w" -v sh="$screen_h" '
-        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 }
-        END { print int(x + w / 2 - sw / 2), int(y + h / 2 - sh / 2) }'
-}
-box_centred() { read -r ox oy < <(box_off_centre) && near "$ox" 0 && near "$oy" 0; }
 deadline=$((SECONDS + 30))
-until box_centred; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the About box is $(box_off_centre) pixels off the screen's centre"
+until box_centred "$box"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the About box is $(box_off_centre "$box") pixels off the screen's centre"
     sleep 0.05
 done
 pass

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "platform/FrameExtents.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#ifdef VOLTRIX_HAS_XCB_SHAPE
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#endif
+
+#ifdef VOLTRIX_HAS_XCB_SHAPE
+namespace {
+
+// A window manager answers at once; one that is stuck must not freeze the game for long.
+constexpr std::chrono::milliseconds AnswerDeadline{500};
+constexpr std::chrono::milliseconds PollInterval{2};
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+Reply<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                                         uint32_t longs) {
+    return Reply<xcb_get_property_reply_t>(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, name, XCB_ATOM_ANY, 0, longs), nullptr));
+}
+
+bool Supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) {
+    const xcb_atom_t supported = Atom(c, "_NET_SUPPORTED");
+    const auto reply = Property(c, root, supported, 4096);
+    if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    for (int i = 0; i < count; ++i)
+        if (atoms[i] == request)
+            return true;
+    return false;
+}
+
+// Left, right, top, bottom, once the window manager has set them.
+bool ReadExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents,
+                 uint32_t (&sides)[4]) {
+    const auto reply = Property(c, window, extents, 4);
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) != 16)
+        return false;
+    std::memcpy(sides, xcb_get_property_value(reply.get()), sizeof sides);
+    return true;
+}
+
+} // namespace
+#endif
+
+QMargins FrameExtentsBeforeShow(QWindow* window) {
+#ifdef VOLTRIX_HAS_XCB_SHAPE
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !window)
+        return {};
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || !Supports(c, root, request))
+        return {};
+
+    uint32_t sides[4] = {};
+    if (!ReadExtents(c, id, extents, sides)) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = request;
+        xcb_send_event(c, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(c);
+        const auto deadline = std::chrono::steady_clock::now() + AnswerDeadline;
+        while (!ReadExtents(c, id, extents, sides)) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return {};
+            std::this_thread::sleep_for(PollInterval);
+        }
+    }
+    // The window manager counts device pixels.
+    const qreal ratio = window->devicePixelRatio();
+    const auto logical = [ratio](uint32_t side) { return qRound(side / ratio); };
+    return QMargins(logical(sides[0]), logical(sides[2]), logical(sides[1]), logical(sides[3]));
+#else
+    (void)window;
+    return {};
+#endif
+}

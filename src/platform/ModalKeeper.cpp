@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "platform/ModalKeeper.h"
+
+#include "platform/Application.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+bool OnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+TModalKeeper::Watched TModalKeeper::Watch(QWidget* window) {
+    Watched watched{window, {}};
+    if (!window)
+        return watched;
+    window->winId(); // its native window, whose state the window system changes
+    // On X11 Qt's reading of the window manager's state: WM_STATE Iconic, with
+    // _NET_WM_STATE_HIDDEN where the window manager has it. On Wayland, where no compositor
+    // tells, only a minimise asked for by Qt's own decorations.
+    watched.minimised = connect(window->windowHandle(), &QWindow::windowStateChanged, this,
+                                [this, target = QPointer<QWidget>(window)](Qt::WindowState state) {
+                                    if (state != Qt::WindowMinimized || m_runs.empty())
+                                        return;
+                                    m_minimised.push_back(target);
+                                    // Once the window manager's whole answer is in: it may minimise
+                                    // several windows at once.
+                                    if (!m_bringBackQueued) {
+                                        m_bringBackQueued = true;
+                                        QTimer::singleShot(0, this, [this] { BringBack(); });
+                                    }
+                                });
+    return watched;
+}
+
+void TModalKeeper::Begin(QWidget* window) {
+    if (m_runs.empty() && Application && Application->MainForm() != window)
+        m_main = Watch(Application->MainForm());
+    m_runs.push_back(Watch(window));
+}
+
+void TModalKeeper::End(QWidget* window) {
+    const auto run = std::find_if(m_runs.begin(), m_runs.end(),
+                                  [window](const Watched& w) { return w.window == window; });
+    if (run == m_runs.end())
+        return;
+    disconnect(run->minimised);
+    m_runs.erase(run);
+    if (m_runs.empty()) {
+        disconnect(m_main.minimised);
+        m_main = {};
+    }
+}
+
+void TModalKeeper::BringBack() {
+    m_bringBackQueued = false;
+    const std::vector<QPointer<QWidget>> minimised = std::move(m_minimised);
+    m_minimised.clear();
+    if (m_runs.empty())
+        return;
+    const bool wayland = OnWayland();
+    const auto bringBack = [&](QWidget* window) {
+        if (!window || !window->isVisible())
+            return;
+        if (wayland) {
+            // No Wayland request brings a minimised window back: it is shown anew.
+            if (std::find(minimised.begin(), minimised.end(), window) == minimised.end())
+                return;
+            window->hide();
+            window->windowHandle()->setWindowStates(Qt::WindowNoState);
+            window->show();
+        } else if (window->isMinimized()) {
+            // A request to the window manager: the window stays where it was, on its
+            // workspace.
+            window->showNormal();
+        }
+    };
+    bringBack(m_main.window);
+    for (const Watched& run : std::vector<Watched>(m_runs))
+        bringBack(run.window);
+    if (QWidget* innermost = m_runs.back().window) {
+        innermost->raise();
+        innermost->activateWindow();
+    }
+}
+
+int RunModalDialog(QDialog& dialog) {
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    if (Application)
+        Application->Keeper().Begin(&dialog);
+    dialog.show();
+    loop.exec(QEventLoop::DialogExec);
+    if (Application)
+        Application->Keeper().End(&dialog);
+    return dialog.result();
+}
