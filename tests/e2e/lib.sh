@@ -53,6 +53,12 @@ e2e_end() {
 
 fail() {
     echo "FAIL: $*" >&2
+    # A test's X server never ends before the test: say so if it did, and how.
+    if [ -n "${XVFB_PID:-}" ] && ! kill -0 "$XVFB_PID" 2>/dev/null; then
+        local status=0
+        wait "$XVFB_PID" 2>/dev/null || status=$?
+        echo "FAIL: the X server $DISPLAY had ended (status $status, 0 after a SIGTERM)" >&2
+    fi
     exit 1
 }
 
@@ -101,6 +107,7 @@ start_xvfb() {
         done
         if kill -0 "$pid" 2>/dev/null; then
             E2E_PIDS+=("$pid")
+            XVFB_PID=$pid
             echo "$number" >"$E2E_DIR/display"
             return 0
         fi

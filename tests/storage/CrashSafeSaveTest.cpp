@@ -5,9 +5,11 @@
 #include "FaultySystemCalls.h"
 #include "FileFixture.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -66,6 +68,8 @@ TEST_P(KillTest, NoKillTearsAFile) {
     int torn = 0;
     for (int kill = 0; kill < 200; ++kill) {
         const pid_t child = ::fork();
+        // Never kill(-1): that would end every process of the user.
+        ASSERT_GE(child, 0) << "fork: " << std::strerror(errno);
         if (child == 0) {
             SlowSystemCalls slow;
             TCubeFile saving(slow);

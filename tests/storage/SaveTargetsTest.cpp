@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
@@ -302,6 +303,8 @@ TEST_F(SaveTargetsTest, TemporaryFilesOfKilledSavesGoAtTheNextSave) {
     const fs::path path = folder / "partie.vx3";
     ASSERT_FALSE(Save(path));
     const pid_t child = ::fork();
+    // Never kill(-1): that would end every process of the user.
+    ASSERT_GE(child, 0) << "fork: " << std::strerror(errno);
     if (child == 0) {
         StuckSystemCalls stuck;
         TCubeFile(stuck).WriteRecord(path, record.data(), record.size());
