@@ -38,8 +38,7 @@ e2e_end() {
     # test's (its X server, say) on a busy machine.
     local pid
     for pid in "${E2E_PIDS[@]}"; do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "HOME=$E2E_DIR/home" &&
-            kill "$pid" 2>/dev/null || true
+        ! ours "$pid" || kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
     if [ "$E2E_OK" -eq 1 ] && [ "$status" -eq 0 ]; then
@@ -53,13 +52,24 @@ e2e_end() {
 
 fail() {
     echo "FAIL: $*" >&2
-    # A test's X server never ends before the test: say so if it did, and how.
-    if [ -n "${XVFB_PID:-}" ] && ! kill -0 "$XVFB_PID" 2>/dev/null; then
+    x_server_report >&2
+    exit 1
+}
+
+# ours PID: the process is one this test started (its HOME is the test's), not one that took
+# the number of a process of ours that has ended.
+ours() { { tr '\0' '\n' <"/proc/$1/environ"; } 2>/dev/null | grep -qxF "HOME=$E2E_DIR/home"; }
+
+# x_server_report: what became of the test's X server, when it no longer answers.
+x_server_report() {
+    [ -n "${XVFB_PID:-}" ] || return 0
+    if ! ours "$XVFB_PID"; then
         local status=0
         wait "$XVFB_PID" 2>/dev/null || status=$?
-        echo "FAIL: the X server $DISPLAY had ended (status $status, 0 after a SIGTERM)" >&2
+        echo "the X server $DISPLAY had ended, status $status (0 after a SIGTERM, 137 a SIGKILL)"
+    elif ! xdpyinfo >/dev/null 2>&1; then
+        echo "the X server $DISPLAY runs but does not answer"
     fi
-    exit 1
 }
 
 pass() { E2E_OK=1; echo "PASS: $E2E_NAME"; }
