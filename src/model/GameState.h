@@ -4,36 +4,64 @@
 
 #include "model/Types.h"
 
+#include <cstdint>
 #include <string>
-
-// The game state: process-wide globals alive for the whole run.
 
 inline constexpr TColor GreyColor = 0x808080;
 inline constexpr TColor WhiteColor = 0xFFFFFF;
 inline constexpr TColor BlackColor = 0x000000;
 
-extern Byte CubieSize;  // half the edge of a cubie, in pixels
-extern Byte CubieGap;   // spacing term between cubies (CubieSize / 5)
-extern Byte Difficulty; // number of random turns of a new game
 extern const TArray<TColor, 1, 6> FaceColors;
 extern const TColor BackColor;
-extern bool CubeReady;       // the main window has built the cube
-extern bool FirstActivation; // the start dialog has not been shown yet
-extern Extended LastMouseX;
-extern Extended LastMouseY;
-extern Byte MarqueeTicks;
 
-extern TCubeArray Cube;
-extern TCubeArray UndoCube;
-extern TCubie CubeBox; // its Angles are the view angles
-extern TArray<bool, 0, 6> FaceVisible;
-extern TFaceletRef PickDown;
-extern TFaceletRef PickUp;
-extern TArray<TLayer, 1, 12> Layers;
-extern TArray<TLayer, 1, 12> LayersBackup;
-extern TArray<TArray<TFaceletRef, 1, 9>, 1, 12> LayerCubies;
-extern TMove LastMove;
-extern std::string TitleText; // UTF-8
+// The game state, declared once: one record alive for the whole run, each field at its value
+// at program start. The globals below are its fields by name.
+struct TGameState {
+    Byte CubieSize = 23;         // half the edge of a cubie, in pixels
+    Byte CubieGap = 4;           // spacing term between cubies (CubieSize / 5)
+    Byte Difficulty = 25;        // number of random turns of a new game
+    bool CubeReady = false;      // the main window has built the cube
+    bool FirstActivation = true; // the start dialog has not been shown yet
+    Extended LastMouseX = 0;
+    Extended LastMouseY = 0;
+    Byte MarqueeTicks = 0;
 
-// Puts every global back to its value at program start (for tests).
+    TCubeArray Cube{};
+    TCubeArray UndoCube{};
+    TCubie CubeBox{}; // its Angles are the view angles
+    TArray<bool, 0, 6> FaceVisible{};
+    TFaceletRef PickDown{};
+    TFaceletRef PickUp{};
+    TArray<TLayer, 1, 12> Layers{};
+    TArray<TLayer, 1, 12> LayersBackup{};
+    TArray<TArray<TFaceletRef, 1, 9>, 1, 12> LayerCubies{};
+    TMove LastMove = 0;
+    std::string TitleText;      // UTF-8
+    std::uint32_t RandSeed = 0; // the random generator's (model/Random.h)
+};
+
+extern TGameState GameState;
+
+extern Byte& CubieSize;
+extern Byte& CubieGap;
+extern Byte& Difficulty;
+extern bool& CubeReady;
+extern bool& FirstActivation;
+extern Extended& LastMouseX;
+extern Extended& LastMouseY;
+extern Byte& MarqueeTicks;
+
+extern TCubeArray& Cube;
+extern TCubeArray& UndoCube;
+extern TCubie& CubeBox;
+extern TArray<bool, 0, 6>& FaceVisible;
+extern TFaceletRef& PickDown;
+extern TFaceletRef& PickUp;
+extern TArray<TLayer, 1, 12>& Layers;
+extern TArray<TLayer, 1, 12>& LayersBackup;
+extern TArray<TArray<TFaceletRef, 1, 9>, 1, 12>& LayerCubies;
+extern TMove& LastMove;
+extern std::string& TitleText;
+
+// Puts the whole state back to its value at program start (for tests).
 void ResetGameState();

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "model/Random.h"
 
-std::uint32_t RandSeed = 0;
-
 std::uint32_t Random(std::uint32_t bound) {
     RandSeed = RandSeed * 134775813U + 1U; // modulo 2^32
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(RandSeed) * bound) >> 32);

@@ -31,35 +31,10 @@
 
 namespace {
 
-// Every global of the game, to paint a fresh game in between and come back.
-struct GlobalsCopy {
-    Byte size = CubieSize, gap = CubieGap, difficulty = Difficulty;
-    bool ready = CubeReady, first = FirstActivation;
-    Extended mouseX = LastMouseX, mouseY = LastMouseY;
-    Byte ticks = MarqueeTicks;
-    TCubeArray cube = Cube, undo = UndoCube;
-    TCubie box = CubeBox;
-    TArray<bool, 0, 6> visible = FaceVisible;
-    TFaceletRef down = PickDown, up = PickUp;
-    TArray<TLayer, 1, 12> layers = Layers, backup = LayersBackup;
-    TArray<TArray<TFaceletRef, 1, 9>, 1, 12> cubies = LayerCubies;
-    TMove last = LastMove;
-    std::string title = TitleText;
-    std::uint32_t seed = RandSeed;
-
-    void Restore() const {
-        CubieSize = size, CubieGap = gap, Difficulty = difficulty;
-        CubeReady = ready, FirstActivation = first;
-        LastMouseX = mouseX, LastMouseY = mouseY, MarqueeTicks = ticks;
-        Cube = cube, UndoCube = undo, CubeBox = box, FaceVisible = visible;
-        PickDown = down, PickUp = up, Layers = layers, LayersBackup = backup;
-        LayerCubies = cubies, LastMove = last, TitleText = title, RandSeed = seed;
-    }
-};
-
-// The frame a new game paints once it has loaded the record of the current state.
+// The frame a new game paints once it has loaded the record of the current state; the state
+// in play is kept aside meanwhile and put back.
 QImage FreshFrame() {
-    const GlobalsCopy kept;
+    const TGameState kept = GameState;
     TSavedCubeBytes image{};
     WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
     StartFreshCube();
@@ -69,7 +44,7 @@ QImage FreshFrame() {
     QtCanvas canvas(Form1->Frame().deviceIndependentSize().toSize(), 1);
     PaintCube(canvas, Form1->width(), Form1->height());
     QImage frame = canvas.Image().copy();
-    kept.Restore();
+    GameState = kept;
     return frame;
 }
 
@@ -223,12 +198,12 @@ private:
     }
 
     QImage FirstFrame() {
-        const GlobalsCopy kept;
+        const TGameState kept = GameState;
         StartFreshCube();
         QtCanvas canvas(QSize(Form1->width(), Form1->height()), 1);
         PaintCube(canvas, Form1->width(), Form1->height());
         QImage frame = canvas.Image().copy();
-        kept.Restore();
+        GameState = kept;
         return frame;
     }
 
