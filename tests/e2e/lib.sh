@@ -56,6 +56,12 @@ fail() {
     exit 1
 }
 
+# game_lost_display: the game has ended with its X connection broken.
+game_lost_display() {
+    [ -n "${GAME_PID:-}" ] && ! kill -0 "$GAME_PID" 2>/dev/null &&
+        grep -q "The X11 connection broke" "$E2E_DIR/game.err" 2>/dev/null
+}
+
 # ours PID: the process is one this test started (its HOME is the test's), not one that took
 # the number of a process of ours that has ended.
 ours() { { tr '\0' '\n' <"/proc/$1/environ"; } 2>/dev/null | grep -qxF "HOME=$E2E_DIR/home"; }
@@ -83,6 +89,8 @@ wait_for() {
     deadline=$(patience_end)
     until "$@" >/dev/null 2>&1; do
         [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
+        # At once: nothing more will come.
+        ! game_lost_display || fail "the game lost its X connection while waiting for $what"
         sleep 0.05
     done
 }
