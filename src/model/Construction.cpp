@@ -54,8 +54,8 @@ void BuildCube() {
             Extended x = -static_cast<Extended>(CubieSize);
             for (int k = -1; k <= 1; ++k) {
                 TCubie& C = Cube[i + 2][j + 2][k + 2];
-                InitCubie(C, 0xFFFF00, 0xF0FBFF, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFF0000,
-                          TPoint3D{x, y, z});
+                InitCubie(C, FaceColors[1], FaceColors[2], FaceColors[3], FaceColors[4],
+                          FaceColors[5], FaceColors[6], TPoint3D{x, y, z});
                 if (i == 1)
                     C.Outer[2] = 1;
                 if (i == -1)

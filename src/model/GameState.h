@@ -7,10 +7,6 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr TColor GreyColor = 0x808080;
-inline constexpr TColor WhiteColor = 0xFFFFFF;
-inline constexpr TColor BlackColor = 0x000000;
-
 extern const TArray<TColor, 1, 6> FaceColors;
 extern const TColor BackColor;
 

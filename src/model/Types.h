@@ -16,6 +16,9 @@ using Byte = std::uint8_t;
 using Boolean = std::uint8_t;
 // 0x00BBGGRR: red in the low byte.
 using TColor = std::uint32_t;
+inline constexpr TColor GreyColor = 0x808080;
+inline constexpr TColor WhiteColor = 0xFFFFFF;
+inline constexpr TColor BlackColor = 0x000000;
 
 struct TRect {
     std::int32_t Left = 0;
@@ -59,6 +62,11 @@ struct TFaceletRef {
     Byte Facelet = 0;
     bool operator==(const TFaceletRef&) const = default;
 };
+
+// The same sticker place, cubie and face, whatever sticker number the references carry.
+constexpr bool SameSticker(const TFaceletRef& a, const TFaceletRef& b) {
+    return a.Z == b.Z && a.Y == b.Y && a.X == b.X && a.Face == b.Face;
+}
 
 struct TLayer {
     TArray<TFaceletRef, 1, 12> Ring;

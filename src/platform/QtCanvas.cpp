@@ -51,7 +51,7 @@ void QtCanvas::SetDevicePixelRatio(qreal ratio) {
 }
 
 QColor QtCanvas::ToQColor(TColor color) {
-    if (color == WhiteColorValue)
+    if (color == WhiteColor)
         return Qt::transparent;
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
@@ -71,7 +71,7 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
     // The outline runs on the outermost pixels, right and bottom edges excluded.
     const QRect r(left, top, right - left, bottom - top);
     m_painter.drawRect(r.adjusted(0, 0, -1, -1));
-    const bool seeThrough = m_pen == WhiteColorValue && m_fill == WhiteColorValue;
+    const bool seeThrough = m_pen == WhiteColor && m_fill == WhiteColor;
     if (!seeThrough)
         m_painted |= r;
     else if (r.contains(m_painted))

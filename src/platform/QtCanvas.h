@@ -17,9 +17,6 @@
 // pixel ratio, drawn without antialiasing so that the same logical drawing is sharp at any
 // ratio. White, the window's see-through colour, is drawn as transparent.
 class QtCanvas final : public TCanvas {
-    static constexpr TColor BlackColorValue = 0x000000;
-    static constexpr TColor WhiteColorValue = 0xFFFFFF;
-
 public:
     QtCanvas(QSize logicalSize, qreal devicePixelRatio);
 
@@ -49,8 +46,8 @@ private:
     QImage m_image;
     // Kept active for the canvas's life: no painter set-up per face or per frame.
     QPainter m_painter;
-    TColor m_pen = BlackColorValue;
-    TColor m_fill = WhiteColorValue;
+    TColor m_pen = BlackColor;
+    TColor m_fill = WhiteColor;
     bool m_penChanged = true;
     bool m_fillChanged = true;
     QPolygon m_polygon; // reused between calls

@@ -21,10 +21,6 @@ constexpr int PickHalf = 3;
 // The most points along a side of a rectangle looked at for one that picks.
 constexpr long GridPoints = 32;
 
-bool Same(const TFaceletRef& a, const TFaceletRef& b) {
-    return a.Z == b.Z && a.Y == b.Y && a.X == b.X && a.Face == b.Face;
-}
-
 // A point of the rectangle inside the window that picks the sticker. A loaded cube may hold
 // rectangles far larger than the window: only its part of them is looked at, and on a grid.
 std::optional<TPoint> PickingPoint(const TFaceletRef& sticker, const TRect& r, int width,
@@ -34,7 +30,7 @@ std::optional<TPoint> PickingPoint(const TFaceletRef& sticker, const TRect& r, i
     if (left >= right || top >= bottom)
         return std::nullopt;
     const long cx = (left + right) / 2, cy = (top + bottom) / 2;
-    if (Same(HitTest(int(cx), int(cy)), sticker))
+    if (SameSticker(HitTest(int(cx), int(cy)), sticker))
         return TPoint{int(cx), int(cy)};
     const long step = std::max<long>(1, std::max(right - left, bottom - top) / GridPoints);
     std::optional<TPoint> best;
@@ -42,7 +38,7 @@ std::optional<TPoint> PickingPoint(const TFaceletRef& sticker, const TRect& r, i
     for (long y = top; y < bottom; y += step)
         for (long x = left; x < right; x += step) {
             const long d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-            if ((!best || d < bestDistance) && Same(HitTest(int(x), int(y)), sticker)) {
+            if ((!best || d < bestDistance) && SameSticker(HitTest(int(x), int(y)), sticker)) {
                 best = TPoint{int(x), int(y)};
                 bestDistance = d;
             }
@@ -83,7 +79,7 @@ void PickableStickers(std::vector<TStickerSpot>& spots, int width, int height) {
 std::optional<TStickerSpot> SpotOf(const std::vector<TStickerSpot>& spots,
                                    const TFaceletRef& sticker) {
     for (const TStickerSpot& s : spots)
-        if (Same(s.Sticker, sticker))
+        if (SameSticker(s.Sticker, sticker))
             return s;
     return std::nullopt;
 }

@@ -24,8 +24,9 @@ constexpr int FineViewStep = 1;
 constexpr int WindowStep = 10;
 constexpr int FineWindowStep = 1;
 
-bool SameSticker(const TFaceletRef& a, const TFaceletRef& b) {
-    return a.Z != 0 && a.Z == b.Z && a.Y == b.Y && a.X == b.X && a.Face == b.Face;
+// A sticker is picked, and it is this one.
+bool IsPicked(const TFaceletRef& pick, const TFaceletRef& sticker) {
+    return pick.Z != 0 && SameSticker(pick, sticker);
 }
 
 std::optional<TArrow> ArrowOf(int key) {
@@ -149,7 +150,7 @@ bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
     } else if (m_keyPick.Z == 0) {
         m_keyPick = m_keyCursor;
         news = KeyPickedText();
-    } else if (SameSticker(m_keyPick, m_keyCursor)) {
+    } else if (IsPicked(m_keyPick, m_keyCursor)) {
         DropKeyPick(KeyPickDroppedText());
         return true;
     } else {
@@ -235,7 +236,7 @@ void TForm1::HideKeyCursor() {
 QString TForm1::StickerName(const TFaceletRef& s) const {
     const TGridPlace place = GridPlaceOf(s);
     return StickerText(SideColor(s.Face), place.Row, place.Column,
-                       Cube[s.Z][s.Y][s.X].Colors[s.Face], SameSticker(m_keyPick, s));
+                       Cube[s.Z][s.Y][s.X].Colors[s.Face], IsPicked(m_keyPick, s));
 }
 
 TSpokenItems::Item TForm1::SpokenSticker(int number) {
