@@ -112,7 +112,7 @@ private:
 
     Mode m_mode;
     QTimer m_timer;
-    QtCanvas m_canvas;
+    TQtCanvas m_canvas;
     QRegion m_mask;
     std::vector<QRect> m_runs;
     QDialog* m_startDialog = nullptr;

@@ -42,7 +42,7 @@ void ReportAllocations(benchmark::State& state, std::size_t before) {
 
 void BM_PaintCube(benchmark::State& state) {
     ReadyCube();
-    QtCanvas canvas(QSize(482, 453), 1.0);
+    TQtCanvas canvas(QSize(482, 453), 1.0);
     PaintCube(canvas, 482, 453); // warm up
     const std::size_t before = AllocationCount();
     for (auto _ : state) {
@@ -61,7 +61,7 @@ public:
         QBrush fill; // built beforehand: the floor allocates nothing per frame
     };
     void SetPenColor(TColor) override {}
-    void SetFillColor(TColor color) override { m_fill = QBrush(QtCanvas::ToQColor(color)); }
+    void SetFillColor(TColor color) override { m_fill = QBrush(TQtCanvas::ToQColor(color)); }
     void Rectangle(int, int, int, int) override {}
     void Polygon(const TPoint* points, int count) override {
         QPolygon polygon;
@@ -104,7 +104,7 @@ BENCHMARK(BM_PaintFloor);
 // The mask of one frame: the scan of the painted pixels into a region.
 void BM_MaskRegion(benchmark::State& state) {
     ReadyCube();
-    QtCanvas canvas(QSize(482, 453), 1.0);
+    TQtCanvas canvas(QSize(482, 453), 1.0);
     PaintCube(canvas, 482, 453);
     std::vector<QRect> runs;
     for (auto _ : state)

@@ -44,7 +44,7 @@ TShape::TShape(QWidget* parent, TColor fill) : QWidget(parent), m_fill(fill) {}
 void TShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(Qt::black);
-    painter.setBrush(QtCanvas::ToQColor(m_fill));
+    painter.setBrush(TQtCanvas::ToQColor(m_fill));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/QtCanvas.h"
 
-QtCanvas::QtCanvas(QSize logicalSize, qreal devicePixelRatio)
+TQtCanvas::TQtCanvas(QSize logicalSize, qreal devicePixelRatio)
     : m_image(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied) {
     m_image.setDevicePixelRatio(devicePixelRatio);
     m_image.fill(Qt::transparent);
     Prepare();
 }
 
-void QtCanvas::Prepare() {
+void TQtCanvas::Prepare() {
     m_painter.begin(&m_image);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     // Colours replace what lies below, so that see-through white can be drawn.
@@ -18,27 +18,27 @@ void QtCanvas::Prepare() {
     m_penChanged = m_fillChanged = true;
 }
 
-void QtCanvas::SetPenColor(TColor color) {
+void TQtCanvas::SetPenColor(TColor color) {
     m_penChanged |= color != m_pen;
     m_pen = color;
 }
 
-void QtCanvas::SetFillColor(TColor color) {
+void TQtCanvas::SetFillColor(TColor color) {
     m_fillChanged |= color != m_fill;
     m_fill = color;
 }
 
-const QPen& QtCanvas::PenOf(TColor color) {
+const QPen& TQtCanvas::PenOf(TColor color) {
     return m_pens.Get(color, [](TColor c) {
         return QPen(ToQColor(c), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     });
 }
 
-const QBrush& QtCanvas::BrushOf(TColor color) {
+const QBrush& TQtCanvas::BrushOf(TColor color) {
     return m_brushes.Get(color, [](TColor c) { return QBrush(ToQColor(c)); });
 }
 
-void QtCanvas::SetDevicePixelRatio(qreal ratio) {
+void TQtCanvas::SetDevicePixelRatio(qreal ratio) {
     if (ratio == m_image.devicePixelRatio())
         return;
     const QSize logical = m_image.deviceIndependentSize().toSize();
@@ -50,13 +50,13 @@ void QtCanvas::SetDevicePixelRatio(qreal ratio) {
     Prepare();
 }
 
-QColor QtCanvas::ToQColor(TColor color) {
+QColor TQtCanvas::ToQColor(TColor color) {
     if (color == WhiteColor)
         return Qt::transparent;
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-void QtCanvas::SetPainterColors() {
+void TQtCanvas::SetPainterColors() {
     if (m_penChanged)
         m_painter.setPen(PenOf(m_pen));
     if (m_fillChanged)
@@ -64,7 +64,7 @@ void QtCanvas::SetPainterColors() {
     m_penChanged = m_fillChanged = false;
 }
 
-void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
+void TQtCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top)
         return;
     SetPainterColors();
@@ -78,7 +78,7 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
         m_painted = QRect();
 }
 
-void QtCanvas::Polygon(const TPoint* points, int count) {
+void TQtCanvas::Polygon(const TPoint* points, int count) {
     m_polygon.resize(count);
     for (int i = 0; i < count; ++i)
         m_polygon[i] = QPoint(points[i].X, points[i].Y);

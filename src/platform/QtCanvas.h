@@ -16,9 +16,9 @@
 // The main window's canvas: an image of the window's logical size at the screen's device
 // pixel ratio, drawn without antialiasing so that the same logical drawing is sharp at any
 // ratio. White, the window's see-through colour, is drawn as transparent.
-class QtCanvas final : public TCanvas {
+class TQtCanvas final : public TCanvas {
 public:
-    QtCanvas(QSize logicalSize, qreal devicePixelRatio);
+    TQtCanvas(QSize logicalSize, qreal devicePixelRatio);
 
     void SetPenColor(TColor color) override;
     void SetFillColor(TColor color) override;

@@ -97,7 +97,8 @@ void TForm1::FormCreate() {
     LoadTitle();
     Application->SetTitle(QString::fromStdString(TitleText));
 
-    m_canvas.SetFillColor(WhiteColor);
+    // The whole window in the back colour, outline and inside.
+    m_canvas.SetFillColor(BackColor);
     m_canvas.SetPenColor(BackColor);
     m_canvas.Rectangle(0, 0, width(), height());
     m_canvas.SetPenColor(BlackColor);

@@ -182,7 +182,7 @@ private:
 
     QByteArray m_pictureFile;
     QImage m_picture;
-    QtCanvas m_canvas;
+    TQtCanvas m_canvas;
     QRegion m_mask;
     bool m_maskSent = true;
     TFrameShape m_frameShape;

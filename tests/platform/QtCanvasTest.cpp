@@ -30,7 +30,7 @@ private slots:
         QFETCH(qreal, ratio);
         QFETCH(uint, colour);
         QFETCH(QColor, shown);
-        QtCanvas canvas(QSize(40, 30), ratio);
+        TQtCanvas canvas(QSize(40, 30), ratio);
         canvas.SetPenColor(0x00FF00); // green outline
         canvas.SetFillColor(colour);
         const TPoint square[5] = {{5, 5}, {25, 5}, {25, 25}, {5, 25}, {5, 5}};
@@ -52,7 +52,7 @@ private slots:
 
     // The clear of a frame: a white rectangle leaves nothing painted behind.
     void aWhiteRectangleClearsThePicture() {
-        QtCanvas canvas(QSize(40, 30), 1);
+        TQtCanvas canvas(QSize(40, 30), 1);
         canvas.SetPenColor(0x000000);
         canvas.SetFillColor(0x0000FF);
         const TPoint square[5] = {{5, 5}, {25, 5}, {25, 25}, {5, 25}, {5, 5}};

@@ -26,7 +26,7 @@ private slots:
     void theShapeIsThePaintedCube() {
         QFETCH(qreal, ratio);
         StartFreshCube();
-        QtCanvas canvas(QSize(482, 453), ratio);
+        TQtCanvas canvas(QSize(482, 453), ratio);
         PaintCube(canvas, 482, 453);
         std::vector<QRect> runs;
         const QRegion shape = OpaqueRegion(canvas.Image(), canvas.PaintedBounds(), runs);

@@ -40,24 +40,24 @@ struct Sticker {
 
 // What each layer holds and, from the layer tables as written, where a quarter turn in
 // direction 255 carries the colour of the first sticker of its ring: to the fourth.
-struct LayerSpec {
+struct LayerSlice {
     char axis; // 'x', 'y' or 'z'
     int slice; // -1, 0, 1
     int first, fourth;
 };
-inline constexpr LayerSpec Layers[13] = {{},
-                                         {'x', -1, 2, 34},
-                                         {'x', 0, 5, 37},
-                                         {'x', 1, 7, 39},
-                                         {'z', 1, 41, 54},
-                                         {'z', 0, 26, 33},
-                                         {'z', -1, 8, 21},
-                                         {'y', -1, 8, 39},
-                                         {'y', 0, 13, 45},
-                                         {'y', 1, 20, 52},
-                                         {'z', -1, 2, 8},
-                                         {'z', 0, 22, 26},
-                                         {'z', 1, 35, 41}};
+inline constexpr LayerSlice Layers[13] = {{},
+                                          {'x', -1, 2, 34},
+                                          {'x', 0, 5, 37},
+                                          {'x', 1, 7, 39},
+                                          {'z', 1, 41, 54},
+                                          {'z', 0, 26, 33},
+                                          {'z', -1, 8, 21},
+                                          {'y', -1, 8, 39},
+                                          {'y', 0, 13, 45},
+                                          {'y', 1, 20, 52},
+                                          {'z', -1, 2, 8},
+                                          {'z', 0, 22, 26},
+                                          {'z', 1, 35, 41}};
 
 class Cube {
 public:
@@ -79,7 +79,7 @@ public:
 
     // A quarter turn of layer 1..12 in direction 1 or 255.
     void Turn(int layer, int direction) {
-        const LayerSpec& spec = Layers[layer];
+        const LayerSlice& spec = Layers[layer];
         // The sense that carries the ring's first sticker onto its fourth for direction 255.
         int sense = 1;
         if (!Lands(spec, 1, m_stickers[spec.first], m_stickers[spec.fourth]))
@@ -172,7 +172,7 @@ private:
         return r;
     }
 
-    static bool Lands(const LayerSpec& spec, int sense, const Sticker& from, const Sticker& to) {
+    static bool Lands(const LayerSlice& spec, int sense, const Sticker& from, const Sticker& to) {
         const Sticker r = Rotated(spec.axis, sense, from);
         return r.x == to.x && r.y == to.y && r.z == to.z && r.side == to.side;
     }

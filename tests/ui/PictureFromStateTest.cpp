@@ -41,7 +41,7 @@ QImage FreshFrame() {
     if (ApplySavedCube(image))
         qFatal("the record of a state in play was refused");
     Form1->ProjectCubeBox();
-    QtCanvas canvas(Form1->Frame().deviceIndependentSize().toSize(), 1);
+    TQtCanvas canvas(Form1->Frame().deviceIndependentSize().toSize(), 1);
     PaintCube(canvas, Form1->width(), Form1->height());
     QImage frame = canvas.Image().copy();
     GameState = kept;
@@ -200,7 +200,7 @@ private:
     QImage FirstFrame() {
         const TGameState kept = GameState;
         StartFreshCube();
-        QtCanvas canvas(QSize(Form1->width(), Form1->height()), 1);
+        TQtCanvas canvas(QSize(Form1->width(), Form1->height()), 1);
         PaintCube(canvas, Form1->width(), Form1->height());
         QImage frame = canvas.Image().copy();
         GameState = kept;
