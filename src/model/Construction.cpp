@@ -75,19 +75,14 @@ void BuildCube() {
         z = (z + CubieSize) + CubieGap;
     }
 
-    for (int zi = 1; zi <= 3; ++zi)
-        for (int yi = 1; yi <= 3; ++yi)
-            for (int xi = 1; xi <= 3; ++xi) {
-                TCubie& C = Cube[zi][yi][xi];
-                for (int f = 1; f <= 6; ++f) {
-                    if (!C.Outer[f]) {
-                        C.Colors[f] = GreyColor;
-                    } else {
-                        ++counter;
-                        C.Facelet[f] = counter;
-                    }
-                }
-            }
+    ForEachFace(Cube, [&](TCubie& C, const TFaceletRef& face) {
+        if (!C.Outer[face.Face]) {
+            C.Colors[face.Face] = GreyColor;
+        } else {
+            ++counter;
+            C.Facelet[face.Face] = counter;
+        }
+    });
 }
 
 void ResizeCube(int sliderPosition) {

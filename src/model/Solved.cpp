@@ -5,13 +5,14 @@
 #include "model/CubeWalk.h"
 #include "model/GameState.h"
 
+#include <optional>
+
 TColor FaceColorOf(int face) {
-    for (int z = 1; z <= 3; ++z)
-        for (int y = 1; y <= 3; ++y)
-            for (int x = 1; x <= 3; ++x)
-                if (Cube[z][y][x].Outer[face])
-                    return Cube[z][y][x].Colors[face];
-    return 0;
+    const std::optional<TFaceletRef> first =
+        FindFace(Cube, [face](const TCubie& c, const TFaceletRef& ref) {
+            return ref.Face == face && c.Outer[face];
+        });
+    return first ? Cube[first->Z][first->Y][first->X].Colors[face] : 0;
 }
 
 bool IsSolved() {

@@ -154,6 +154,8 @@ private:
     void FormCreate();
     void FormPaint();
     void CreatePopupMenu();
+    // The popup menu opened from the keyboard, at the middle of the cube.
+    void PopupMenuAtCube();
     // Switches a drag mode on (with its cursor) or off.
     void ToggleDragMode(QAction* mode, QAction* other, int cursor);
     void CreateTimer();

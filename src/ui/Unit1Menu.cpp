@@ -53,14 +53,18 @@ void TForm1::CreatePopupMenu() {
     keyboardMenu->setObjectName("KeyboardMenu");
     keyboardMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     keyboardMenu->setShortcutContext(Qt::WindowShortcut);
-    connect(keyboardMenu, &QAction::triggered, this,
-            [this] { PopupMenu1->popup(mapToGlobal(m_canvas.PaintedBounds().center())); });
+    connect(keyboardMenu, &QAction::triggered, this, [this] { PopupMenuAtCube(); });
     addAction(keyboardMenu);
+}
+
+void TForm1::PopupMenuAtCube() {
+    // From the keyboard there is no mouse position: the middle of the painted cube.
+    PopupMenu1->popup(mapToGlobal(m_canvas.PaintedBounds().center()));
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Menu) {
-        PopupMenu1->popup(mapToGlobal(m_canvas.PaintedBounds().center()));
+        PopupMenuAtCube();
         return;
     }
     if (StickerKey(e->key(), e->modifiers()))
