@@ -123,6 +123,16 @@ void TForm1::BuildCube() {
     ::BuildCube();
 }
 
+void TForm1::ResizeCubeTo(int sliderPosition) {
+    ResizeCube(sliderPosition);
+    ProjectCubeBox();
+    PaintCube();
+}
+
+void TForm1::SetDifficulty(int turns) {
+    Difficulty = static_cast<Byte>(turns);
+}
+
 void TForm1::ProjectCubeBox() {
     ::ProjectCubeBox();
 }

@@ -42,6 +42,11 @@ public:
     void BuildCube();
     // Recomputes FaceVisible from CubeBox.
     void ProjectCubeBox();
+    // The options dialog's size bar moved: the cube at that size, colours and view kept, and
+    // painted.
+    void ResizeCubeTo(int sliderPosition);
+    // The options dialog's difficulty bar moved: the number of turns of the next new cube.
+    void SetDifficulty(int turns);
     // A player's turn from two picks (release first), or the turn move when it is not 0.
     bool DoMove(const TFaceletRef& release, const TFaceletRef& press, TMove move);
     // Clears the window and paints the cube; the frame is on screen when it returns.

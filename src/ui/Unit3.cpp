@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit3.h"
 
-#include "model/Construction.h"
 #include "model/GameState.h"
 #include "platform/Controls.h"
 #include "ui/DialogFrame.h"
@@ -136,13 +135,11 @@ void TForm3::showEvent(QShowEvent* e) {
 }
 
 void TForm3::TrackBar1Change() {
-    ResizeCube(TrackBar1->value());
-    Form1->ProjectCubeBox();
-    Form1->PaintCube();
+    Form1->ResizeCubeTo(TrackBar1->value());
 }
 
 void TForm3::ScrollBar1Change() {
-    Difficulty = static_cast<Byte>(ScrollBar1->value());
+    Form1->SetDifficulty(ScrollBar1->value());
 }
 
 void TForm3::Button1Click() {
