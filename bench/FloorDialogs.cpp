@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "FloorDialogs.h"
 
+#include "platform/BitmapRows.h"
 #include "storage/TitlePicture.h"
 
 #include <QCheckBox>
@@ -115,9 +116,5 @@ QImage FloorStartPicture() {
     const std::uint8_t* rows =
         StartPicturePixels(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                            static_cast<std::size_t>(bytes.size()));
-    if (!rows)
-        return {};
-    const QImage bottomUp(rows, StartPictureWidth, StartPictureHeight, StartPictureWidth * 3,
-                          QImage::Format_BGR888);
-    return bottomUp.mirrored().convertToFormat(QImage::Format_RGB32);
+    return rows ? BottomUpBgrImage(rows, StartPictureWidth, StartPictureHeight) : QImage();
 }

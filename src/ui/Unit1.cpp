@@ -6,6 +6,7 @@
 #include "model/GameState.h"
 #include "model/Turns.h"
 #include "platform/Application.h"
+#include "platform/BitmapRows.h"
 #include "platform/MessageBox.h"
 #include "platform/Sleep.h"
 #include "platform/WindowMask.h"
@@ -47,11 +48,7 @@ QImage StartPictureImage(const QByteArray& file) {
     const std::uint8_t* rows =
         StartPicturePixels(reinterpret_cast<const std::uint8_t*>(file.constData()),
                            static_cast<std::size_t>(file.size()));
-    if (!rows)
-        return {};
-    const QImage bottomUp(rows, StartPictureWidth, StartPictureHeight, StartPictureWidth * 3,
-                          QImage::Format_BGR888);
-    return bottomUp.mirrored().convertToFormat(QImage::Format_RGB32);
+    return rows ? BottomUpBgrImage(rows, StartPictureWidth, StartPictureHeight) : QImage();
 }
 
 } // namespace
