@@ -69,23 +69,21 @@ TColor SideColor(int face) {
 
 // The side a letter names as the player sees the cube, and the letter; 0 for other keys.
 int SideOfLetter(int key, char& letter) {
-    const TViewSides v = ViewSides();
-    switch (key) {
-    case Qt::Key_F:
-        return letter = 'F', v.Front;
-    case Qt::Key_B:
-        return letter = 'B', v.Back;
-    case Qt::Key_U:
-        return letter = 'U', v.Up;
-    case Qt::Key_D:
-        return letter = 'D', v.Down;
-    case Qt::Key_L:
-        return letter = 'L', v.Left;
-    case Qt::Key_R:
-        return letter = 'R', v.Right;
-    default:
-        return 0;
-    }
+    struct SideLetter {
+        int key;
+        char letter;
+        int TViewSides::*side;
+    };
+    static constexpr SideLetter letters[] = {
+        {Qt::Key_F, 'F', &TViewSides::Front}, {Qt::Key_B, 'B', &TViewSides::Back},
+        {Qt::Key_U, 'U', &TViewSides::Up},    {Qt::Key_D, 'D', &TViewSides::Down},
+        {Qt::Key_L, 'L', &TViewSides::Left},  {Qt::Key_R, 'R', &TViewSides::Right}};
+    for (const SideLetter& l : letters)
+        if (l.key == key) {
+            letter = l.letter;
+            return ViewSides().*l.side;
+        }
+    return 0;
 }
 
 } // namespace
