@@ -56,10 +56,10 @@ fail() {
     exit 1
 }
 
-# game_lost_display: the game has ended with its X connection broken.
+# game_lost_display: the game has said that its X connection broke (it may not have ended:
+# seen under load, still there long after).
 game_lost_display() {
-    [ -n "${GAME_PID:-}" ] && ! kill -0 "$GAME_PID" 2>/dev/null &&
-        grep -q "The X11 connection broke" "$E2E_DIR/game.err" 2>/dev/null
+    [ -n "${GAME_PID:-}" ] && grep -q "The X11 connection broke" "$E2E_DIR/game.err" 2>/dev/null
 }
 
 # ours PID: the process is one this test started (its HOME is the test's), not one that took
