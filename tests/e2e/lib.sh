@@ -53,7 +53,24 @@ e2e_end() {
 fail() {
     echo "FAIL: $*" >&2
     x_server_report >&2
+    game_stack_report >&2
     exit 1
+}
+
+# game_stack_report: where each thread of a game still running stands, when gdb is there to
+# tell (a game that shows nothing may be stuck); the whole in game-stack.txt.
+game_stack_report() {
+    [ -n "${GAME_PID:-}" ] && ours "$GAME_PID" && command -v gdb >/dev/null || return 0
+    timeout 60 gdb -p "$GAME_PID" -batch -ex "thread apply all bt 30" >"$E2E_DIR/game-stack.txt" 2>&1 || true
+    echo "the game still runs; its main thread:"
+    sed -n '/^Thread 1 /,$p' "$E2E_DIR/game-stack.txt" | grep -E '^#[0-9]+ ' | cut -c1-160 | head -n 12
+    # And its windows as the X server has them.
+    local w
+    for w in $(xdotool search --pid "$GAME_PID" 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | awk -v w="$w" '/Width:/ { wd = $2 } /Height:/ { h = $2 }
+            /Map State:/ { m = $3 } END { printf "window %s: %sx%s, %s", w, wd, h, m }'
+        echo " $(xprop -id "$w" WM_STATE 2>/dev/null | grep 'window state' | xargs)"
+    done
 }
 
 # game_lost_display: the game has said that its X connection broke (it may not have ended:
