@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #ifdef VOLTRIX_HAS_XCB_SHAPE
-#include <xcb/xcb.h>
+#include "platform/X11Connection.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -69,8 +69,7 @@ bool ReadExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents,
 
 QMargins FrameExtentsBeforeShow(QWindow* window) {
 #ifdef VOLTRIX_HAS_XCB_SHAPE
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = X11Connection();
     if (!c || !window)
         return {};
     const auto id = static_cast<xcb_window_t>(window->winId());

@@ -7,8 +7,9 @@
 #include <QWindow>
 
 #ifdef VOLTRIX_HAS_XCB_SHAPE
+#include "platform/X11Connection.h"
+
 #include <xcb/shape.h>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #endif
@@ -16,11 +17,6 @@
 namespace {
 
 #ifdef VOLTRIX_HAS_XCB_SHAPE
-xcb_connection_t* Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 // The parent of the window when it is a frame of exactly the window's place and size.
 xcb_window_t SameSizeFrame(xcb_connection_t* c, xcb_window_t window) {
     xcb_window_t frame = XCB_NONE;
@@ -46,7 +42,7 @@ xcb_window_t SameSizeFrame(xcb_connection_t* c, xcb_window_t window) {
 
 void TFrameShape::Copy(QWindow* window) {
 #ifdef VOLTRIX_HAS_XCB_SHAPE
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = X11Connection();
     if (!c || !window || m_frame == 0)
         return;
     // Queued behind the window's own shape, and sent with the pixels that follow.
@@ -67,7 +63,7 @@ void TFrameShape::Notice(QWindow* window, const QByteArray& eventType, const voi
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const int type = event->response_type & ~0x80; // the top bit: sent by another client
     if (type == XCB_MAP_NOTIFY || type == XCB_REPARENT_NOTIFY) {
-        xcb_connection_t* c = Connection();
+        xcb_connection_t* c = X11Connection();
         m_frame = c ? SameSizeFrame(c, static_cast<xcb_window_t>(window->winId())) : 0;
     }
 #else

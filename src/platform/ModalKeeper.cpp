@@ -30,17 +30,21 @@ TModalKeeper::Watched TModalKeeper::Watch(QWidget* window) {
     // tells, only a minimise asked for by Qt's own decorations.
     watched.minimised = connect(window->windowHandle(), &QWindow::windowStateChanged, this,
                                 [this, target = QPointer<QWidget>(window)](Qt::WindowState state) {
-                                    if (state != Qt::WindowMinimized || m_runs.empty())
-                                        return;
-                                    m_minimised.push_back(target);
-                                    // Once the window manager's whole answer is in: it may minimise
-                                    // several windows at once.
-                                    if (!m_bringBackQueued) {
-                                        m_bringBackQueued = true;
-                                        QTimer::singleShot(0, this, [this] { BringBack(); });
-                                    }
+                                    if (state == Qt::WindowMinimized)
+                                        Minimised(target);
                                 });
     return watched;
+}
+
+void TModalKeeper::Minimised(QWidget* window) {
+    if (m_runs.empty())
+        return;
+    m_minimised.emplace_back(window);
+    // Once the window manager's whole answer is in: it may minimise several windows at once.
+    if (!m_bringBackQueued) {
+        m_bringBackQueued = true;
+        QTimer::singleShot(0, this, [this] { BringBack(); });
+    }
 }
 
 void TModalKeeper::Begin(QWidget* window) {

@@ -28,6 +28,7 @@ private:
         QMetaObject::Connection minimised;
     };
     Watched Watch(QWidget* window);
+    void Minimised(QWidget* window);
     void BringBack();
 
     std::vector<Watched> m_runs; // innermost last
