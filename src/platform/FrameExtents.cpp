@@ -7,11 +7,10 @@
 
 #ifdef VOLTRIX_HAS_XCB_SHAPE
 #include "platform/X11Connection.h"
+#include "platform/X11Properties.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <thread>
 #endif
 
@@ -21,24 +20,6 @@ namespace {
 // A window manager answers at once; one that is stuck must not freeze the game for long.
 constexpr std::chrono::milliseconds AnswerDeadline{500};
 constexpr std::chrono::milliseconds PollInterval{2};
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-Reply<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
-                                         uint32_t longs) {
-    return Reply<xcb_get_property_reply_t>(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, name, XCB_ATOM_ANY, 0, longs), nullptr));
-}
 
 bool Supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) {
     const xcb_atom_t supported = Atom(c, "_NET_SUPPORTED");
@@ -73,7 +54,7 @@ QMargins FrameExtentsBeforeShow(QWindow* window) {
     if (!c || !window)
         return {};
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t root = RootWindow(c);
     const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
     if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || !Supports(c, root, request))

@@ -3,6 +3,7 @@
 #include "platform/ModalKeeper.h"
 
 #include "platform/Application.h"
+#include "platform/Workspace.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -73,6 +74,7 @@ void TModalKeeper::BringBack() {
     if (m_runs.empty())
         return;
     const bool wayland = OnWayland();
+    bool broughtBack = false;
     const auto bringBack = [&](QWidget* window) {
         if (!window || !window->isVisible())
             return;
@@ -83,16 +85,19 @@ void TModalKeeper::BringBack() {
             window->hide();
             window->windowHandle()->setWindowStates(Qt::WindowNoState);
             window->show();
-        } else if (window->isMinimized()) {
+            broughtBack = true;
+        } else if (window->isMinimized() && !OnAnotherWorkspace(window->windowHandle())) {
             // A request to the window manager: the window stays where it was, on its
-            // workspace.
+            // workspace. (Out of sight on another workspace, it is not minimised.)
             window->showNormal();
+            broughtBack = true;
         }
     };
     bringBack(m_main.window);
     for (const Watched& run : std::vector<Watched>(m_runs))
         bringBack(run.window);
-    if (QWidget* innermost = m_runs.back().window) {
+    // Activating a window on another workspace would bring it to this one (mutter does).
+    if (QWidget* innermost = broughtBack ? m_runs.back().window.data() : nullptr) {
         innermost->raise();
         innermost->activateWindow();
     }
