@@ -1,23 +1,48 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 VOLTRIX developers
 # SPDX-License-Identifier: MIT
-# Under a window manager no window of the game is ever lost. The start and options dialogs are
-# dialogs of the main window, with no maximise action. A start dialog, help box or file
-# dialog minimised all the same comes back with the main window (openbox minimises the two
-# together), neither hidden nor moved; a switch to another workspace and back leaves the
-# dialog where it was; the message box sits in the middle of the screen, frame and all; and
-# the game stays playable throughout.
-# Usage: dialogs_stay.sh VOLTRIX_BINARY WINDOW_MANAGER
+# One game on an X11 desktop, as a player meets it, the same on every window manager: the
+# cube shows with the desktop around it and a click on its white parts reaches the window
+# below; the start dialog, the help box and the save dialog, minimised, come back with the
+# cube, neither hidden nor moved; a switch to another workspace and back leaves the dialog
+# where it was; a drag turns a layer; the popup menu opens where the right button was
+# released; the help box sits in the middle of the screen, frame and all; "Déplacer " moves
+# the window; and the game stays playable throughout. A tiling window manager (i3) may tile
+# the cube: nothing lies below it then, and only a floating window moves.
+# Usage: desktop.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY CLICK_TARGET_BINARY WINDOW_MANAGER
 . "$(dirname "$0")/lib.sh"
 binary=$1
-wm=$2
-e2e_begin "dialogs-stay-$wm"
+CENTRES=$2
+click_target=$3
+wm=$4
+e2e_begin "desktop-$wm"
+tiling=0
+[ "$wm" != i3 ] || tiling=1
+# Without a window manager nothing minimises, there are no workspaces, and a window closes
+# from its own keys.
+managed=1
+[ "$wm" != bare ] || managed=0
 
+below=5A8A3A
 start_xvfb
-start_wm "$wm"
+xsetroot -solid "#3A6EA5"
+[ "$managed" -eq 0 ] || start_wm "$wm"
+# The window below the game, started first.
+"$click_target" "$below" >"$E2E_DIR/clicks" 2>"$E2E_DIR/click-target.err" &
+E2E_PIDS+=($!)
+wait_for "the window below" sh -c "xdotool search --onlyvisible --name '^click target$'"
 start_game "$binary"
-wait_for "the main window" game_window 482 453
-MAIN=$(game_window 482 453)
+# Tiled, the main window is not the cube's size: it is the one that is not the dialog.
+main_window() {
+    if [ "$tiling" -eq 0 ]; then
+        game_window 482 453
+    else
+        wait_for "the start dialog" game_window 129 277
+        xdotool search --onlyvisible --pid "$GAME_PID" | grep -vx "$(game_window 129 277)" | head -n1
+    fi
+}
+wait_for "the main window" main_window
+MAIN=$(main_window)
 wait_for "the start dialog" game_window 129 277
 dialog=$(game_window 129 277)
 
@@ -41,15 +66,28 @@ check_dialog() {
 }
 check_dialog "start dialog" "$dialog"
 
+# close_dialog WINDOW: asks the window manager to close it (not every one has a key for
+# that), else presses Escape in it.
+close_dialog() {
+    CLOSING=$1
+    ask_close() {
+        if [ "$managed" -eq 1 ]; then wmctrl -i -c "$CLOSING"; else keys_to "$CLOSING" Escape; fi
+    }
+    closed() { ! grep -qx "$CLOSING" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
+    until_done "window $CLOSING to close" ask_close closed
+}
+
 # back_with_main WINDOW AT: the window and the main window are both on screen in the normal
 # state, the window's frame where it was (AT, "X Y").
 back_with_main() {
     shown_normally "$1" && shown_normally "$MAIN" && [ "$(window_origin "$(toplevel "$1")")" = "$2" ]
 }
 # minimise_and_back NAME WINDOW: minimised through the window manager, the window comes
-# back with the main window, where it was.
+# back with the main window, where it was. (A tiling window manager has no minimise: then
+# nothing may change.)
 minimise_and_back() {
     local name=$1 window=$2 at
+    [ "$managed" -eq 1 ] || return 0
     wait_for "$name on screen" shown_normally "$window"
     at=$(window_origin "$(toplevel "$window")")
     xdotool windowminimize "$window"
@@ -58,18 +96,30 @@ minimise_and_back() {
 minimise_and_back "the start dialog" "$dialog"
 
 # Another workspace and back: nothing is lost, the dialog stays on its workspace and place.
-at=$(window_origin "$(toplevel "$dialog")")
-desktop=$(xprop -id "$dialog" _NET_WM_DESKTOP | awk '{ print $NF }')
-on_desktop() { xprop -root _NET_CURRENT_DESKTOP | grep -q "= $1\$"; }
-xdotool set_desktop 1
-wait_for "the second workspace" on_desktop 1
-# A moment there: what the game does while its windows are out of sight.
-sleep 1
-xdotool set_desktop 0
-wait_for "the first workspace" on_desktop 0
-wait_for "the start dialog back where it was after a workspace switch" back_with_main "$dialog" "$at"
-[ "$(xprop -id "$dialog" _NET_WM_DESKTOP | awk '{ print $NF }')" = "$desktop" ] ||
-    fail "the start dialog moved from workspace $desktop: $(xprop -id "$dialog" _NET_WM_DESKTOP)"
+if [ "$managed" -eq 1 ]; then
+    on_desktop() { xprop -root _NET_CURRENT_DESKTOP | grep -q "= $1\$"; }
+    switch_to() {
+        if [ "$wm" = i3 ]; then
+            i3-msg "workspace number $(($1 + 1))"
+        else
+            xdotool set_desktop "$1"
+        fi
+    }
+    [ "$(xdotool get_num_desktops)" -ge 2 ] || [ "$wm" = i3 ] || xdotool set_num_desktops 2
+    at=$(window_origin "$(toplevel "$dialog")")
+    workspaces() { echo "$(xprop -id "$dialog" _NET_WM_DESKTOP | awk '{ print $NF }') $(xprop -id "$MAIN" _NET_WM_DESKTOP | awk '{ print $NF }')"; }
+    opened_on=$(workspaces)
+    switch_to 1 >/dev/null
+    wait_for "the second workspace" on_desktop 1
+    # A moment there: what the game does while its windows are out of sight. They stay where
+    # they were (mutter brings a window that asks for the focus to the workspace shown).
+    sleep 1
+    [ "$(workspaces)" = "$opened_on" ] || fail "the dialog and the cube went from workspaces $opened_on to $(workspaces)"
+    switch_to 0 >/dev/null
+    wait_for "the first workspace" on_desktop 0
+    wait_for "the start dialog back where it was after a workspace switch" back_with_main "$dialog" "$at"
+    [ "$(workspaces)" = "$opened_on" ] || fail "the dialog and the cube went from workspaces $opened_on to $(workspaces)"
+fi
 
 # The options dialog, from the start dialog's "Options" button, and back to the start dialog.
 start_dialog_button 3
@@ -77,17 +127,58 @@ wait_for "the options dialog" game_window 180 178
 options=$(game_window 180 178)
 check_dialog "options dialog" "$options"
 [ "$wm" != openbox ] || wait_for "the options dialog's frame at its place" outer_at "$options" 431 158
-close_window "$options"
+if [ "$managed" -eq 1 ]; then
+    close_dialog "$options"
+else
+    click_validate() { click_in "$options" 84 161; } # "VALIDER"
+    options_gone() { ! xdotool search --onlyvisible --pid "$GAME_PID" | grep -qx "$options"; }
+    until_done "the options dialog to close" click_validate options_gone
+fi
 
-# "Nouveau CUBE  ": the start dialog goes, the cube stays.
+# "Nouveau CUBE  ": the start dialog goes, the cube stays, scrambled.
 start_dialog_button 1
-wait_for "the cube on screen" shown_normally "$MAIN"
+on_screen() {
+    if [ "$managed" -eq 1 ]; then shown_normally "$1"; else xwininfo -id "$1" | grep -q 'Map State: IsViewable'; fi
+}
+wait_for "the cube on screen" on_screen "$MAIN"
+read -r WX WY < <(window_position "$MAIN")
+wait_for_cube "the first scramble" --scramble 25
+
+# Around the cube, its white parts show what lies below and let a click through to it.
+if [ "$tiling" -eq 0 ]; then
+    screenshot around
+    spot=""
+    for xy in "5 5" "240 10" "470 440" "40 300"; do
+        read -r x y <<<"$xy"
+        [ "$(pixel around $((WX + x)) $((WY + y)))" != "$below" ] || { spot="$((WX + x)) $((WY + y))"; break; }
+    done
+    [ -n "$spot" ] || fail "the window below shows through none of the cube's white parts"
+    clicks=$(wc -l <"$E2E_DIR/clicks")
+    xdotool mousemove ${spot% *} ${spot#* } click 1
+    wait_for "the click on white to reach the window below" sh -c "[ \$(wc -l <'$E2E_DIR/clicks') -gt $clicks ]"
+fi
+
+drag 41 53 # layer 4 forward
+wait_for_cube "the turned layer" --scramble 25 0xFF04
+
+# A right click on a sticker: the menu opens where the button was released; "Annuller "
+# undoes the turn.
+read -r x y < <(centre 44)
+before=$(xdotool search --onlyvisible --pid "$GAME_PID")
+xdotool mousemove "$x" "$y" click 3
+new_window() { xdotool search --onlyvisible --pid "$GAME_PID" | grep -vxF "$before" | head -n1 | grep .; }
+wait_for "the popup menu" new_window
+menu_at=$(window_origin "$(new_window)")
+near "${menu_at% *}" "$x" && near "${menu_at#* }" "$y" || fail "the menu opened at ($menu_at), the click at ($x $y)"
+xdotool key n # "Annuller "
+wait_for_cube "the undone turn" --scramble 25
 
 # The help box (F1), in the middle of the screen; minimised, it comes back.
 send_keys "$MAIN" F1
 wait_for "the help box" other_window
 box=$(other_window)
-wait_for "the help box in the middle of the screen" box_centred "$box"
+# i3 puts a floating dialog over its window's tile, whatever the place it asks for.
+[ "$tiling" -eq 1 ] || wait_for "the help box in the middle of the screen" box_centred "$box"
 minimise_and_back "the help box" "$box"
 answer_box
 
@@ -96,7 +187,36 @@ send_keys "$MAIN" ctrl+s
 wait_for "the save dialog" other_window
 save=$(other_window)
 minimise_and_back "the save dialog" "$save"
-close_window "$save"
+close_dialog "$save"
+
+# "Déplacer ", then a drag from a sticker: the window follows it.
+if [ "$tiling" -eq 0 ]; then
+    read -r x y < <(centre 44)
+    before=$(xdotool search --onlyvisible --pid "$GAME_PID")
+    xdotool mousemove "$x" "$y" click 3
+    wait_for "the popup menu" new_window
+    xdotool key d # "Déplacer "
+    wait_for "the popup menu to close" sh -c "! xdotool search --onlyvisible --pid $GAME_PID | grep -vxF '$before'"
+    origin=$(window_origin "$(toplevel "$MAIN")")
+    # The window manager takes the move over at the first motion, a pixel away; the
+    # window then follows the pointer.
+    xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + 1)) "$y"
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $((x + 1 + 20 * step)) $((y + 10 * step))
+    done
+    xdotool mouseup 1
+    moved_by() {
+        local now dx dy
+        now=$(window_origin "$(toplevel "$MAIN")")
+        echo "the window at ($now), from ($origin)"
+        dx=$((${now% *} - ${origin% *}))
+        dy=$((${now#* } - ${origin#* }))
+        # A busy window manager may take the move over a step late; without one the window
+        # follows from the press, a pixel more.
+        [ "$dx" -ge $(($1 - 20)) ] && [ "$dx" -le $(($1 + 1)) ] && [ "$dy" -ge $(($2 - 10)) ] && [ "$dy" -le "$2" ]
+    }
+    wait_for "the window moved with the pointer" moved_by 100 50
+fi
 
 # Still playable: the keys reach the cube and open the help again.
 send_keys "$MAIN" F1

@@ -52,6 +52,8 @@ e2e_end() {
 
 fail() {
     echo "FAIL: $*" >&2
+    # The screen as it was, while the X server still answers.
+    [ -z "${DISPLAY:-}" ] || timeout 20 import -display "$DISPLAY" -window root "$E2E_DIR/at-failure.png" 2>/dev/null || true
     x_server_report >&2
     game_stack_report >&2
     exit 1
@@ -71,6 +73,8 @@ game_stack_report() {
             /Map State:/ { m = $3 } END { printf "window %s: %sx%s, %s", w, wd, h, m }'
         echo " $(xprop -id "$w" WM_STATE 2>/dev/null | grep 'window state' | xargs)"
     done
+    echo "input focus on $(xdotool getwindowfocus 2>/dev/null), pointer over $(xdotool getmouselocation 2>/dev/null);" \
+        "$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null)"
 }
 
 # game_lost_display: the game has said that its X connection broke (it may not have ended:
@@ -104,8 +108,9 @@ wait_for() {
     shift
     local deadline
     deadline=$(patience_end)
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
+    # What the last try printed goes with a failure: a check may say why it failed.
+    until "$@" >"$E2E_DIR/last-try.txt" 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what$(tail -n 3 "$E2E_DIR/last-try.txt" | sed 's/^/\n  /')"
         # At once: nothing more will come.
         ! game_lost_display || fail "the game lost its X connection while waiting for $what"
         sleep 0.05
@@ -153,16 +158,68 @@ start_xvfb() {
 
 start_openbox() { start_wm openbox; }
 
-# start_wm NAME: a window manager (openbox, icewm), once it has taken the screen.
+# start_session_bus: a session bus of the test's own (some desktops will not run without one).
+start_session_bus() {
+    local bus_pid
+    read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --print-address=1 \
+        --print-pid=1 | paste -s -d ' ')
+    export DBUS_SESSION_BUS_ADDRESS
+    E2E_PIDS+=("$bus_pid")
+}
+
+# gnome_settings COMMAND...: runs a GNOME window manager with settings of the test's own:
+# no animations (under load mutter has been seen to leave a window's fade-in a step short,
+# its colours a shade off for good).
+gnome_settings() {
+    mkdir -p "$E2E_DIR/wm-config/glib-2.0/settings"
+    printf '[org/gnome/desktop/interface]\nenable-animations=false\n' \
+        >"$E2E_DIR/wm-config/glib-2.0/settings/keyfile"
+    XDG_CONFIG_HOME=$E2E_DIR/wm-config GSETTINGS_BACKEND=keyfile "$@"
+}
+
+# start_wm NAME: a window manager, once it has taken the screen. Its settings are the test's,
+# under the test's home: none of the user's.
 start_wm() {
+    local log=$E2E_DIR/$1.log
     case "$1" in
-    openbox) openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 & ;;
-    # Its settings folder, under the test's home: none of the user's.
-    icewm) ICEWM_PRIVCFG=$E2E_DIR/icewm icewm >"$E2E_DIR/icewm.log" 2>&1 & ;;
+    openbox) openbox --sm-disable >"$log" 2>&1 & ;;
+    openbox+picom)
+        start_wm openbox
+        # Xvfb has no GL: picom's plain X rendering.
+        picom --backend xrender --no-fading-openclose >"$log" 2>&1 &
+        ;;
+    icewm) ICEWM_PRIVCFG=$E2E_DIR/icewm icewm >"$log" 2>&1 & ;;
+    xfwm4)
+        # Its settings come from xfconf, over the session bus.
+        start_session_bus
+        xfwm4 --compositor=on --sm-client-disable >"$log" 2>&1 &
+        ;;
+    fluxbox) fluxbox >"$log" 2>&1 & ;;
+    metacity)
+        start_session_bus
+        gnome_settings metacity --replace >"$log" 2>&1 &
+        ;;
+    mutter)
+        start_session_bus
+        gnome_settings mutter --x11 --replace >"$log" 2>&1 &
+        ;;
+    kwin_x11)
+        start_session_bus
+        kwin_x11 --replace >"$log" 2>&1 &
+        ;;
+    i3)
+        # i3's own defaults, but no bar (it would need a status command) and no first-run
+        # wizard.
+        printf '# i3 config file (v4)\nfont pango:DejaVu Sans 10\nfloating_modifier Mod1\n' >"$E2E_DIR/i3.config"
+        i3 -c "$E2E_DIR/i3.config" >"$log" 2>&1 &
+        ;;
     *) fail "no window manager $1" ;;
     esac
     E2E_PIDS+=($!)
     wait_for "the window manager" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+    # Said to run is not yet managing windows: one mapped meanwhile may never show.
+    [ -x "${VOLTRIX_WM_READY:-}" ] || fail "VOLTRIX_WM_READY names no window manager probe (ctest sets it)"
+    wait_for "the window manager to manage a window" "$VOLTRIX_WM_READY"
 }
 
 # shown_normally WINDOW: mapped, and in the normal state for the window manager (not
@@ -341,7 +398,7 @@ stickers_shown() {
     # All pixels in one reading of the screenshot.
     local shown
     shown=$(convert "$E2E_DIR/$shot.png" -format "$format" info: | sed -E 's/([0-9A-F]{6})[0-9A-F]{2}/\1/g')
-    [ "$shown" = "$expected" ]
+    [ "$shown" = "$expected" ] || { printf 'with the window at (%s, %s)\nshown:    %s\nexpected: %s\n' "$wx" "$wy" "$shown" "$expected"; return 1; }
 }
 
 # --- Playing: these need MAIN (the main window's id), WX, WY (its place) and CENTRES (the
@@ -438,10 +495,12 @@ window_shot() {
 }
 
 # other_window: prints the id of a visible window of the game that is neither the main window
-# nor the start dialog (a message box, a file dialog, the options dialog), at SCALE.
+# nor the start dialog (a message box, a file dialog, the options dialog), at SCALE. The main
+# window is MAIN where that is set (a tiling window manager gives it a size of its own).
 other_window() {
     local w
     for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+        [ "$w" != "${MAIN:-}" ] || continue
         eval "$(xdotool getwindowgeometry --shell "$w")"
         if ! { near "$WIDTH" "$(size 482)" && near "$HEIGHT" "$(size 453)"; } &&
             ! { near "$WIDTH" "$(size 129)" && near "$HEIGHT" "$(size 277)"; }; then
@@ -488,20 +547,30 @@ file_dialog() {
     until_done "the file dialog to take $FILE_PATH" type_path file_dialog_gone
 }
 
-# box_off_centre WINDOW: how far the centre of the window's outer window (frame and all) lies
-# from the centre of the screen's work area (what panels leave of it), "DX DY".
+# box_off_centre WINDOW: how far the centre of the window's frame and all lies from the
+# centre of the screen's work area (what panels leave of it), "DX DY". The frame is the one
+# the window manager declares: some draw theirs in a larger window with invisible borders.
 box_off_centre() {
-    local area
+    local area frame
     area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
     [ -n "$area" ] || area="0 0 $(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')"
-    xwininfo -id "$(toplevel "$1")" | awk -v area="$area" '
-        BEGIN { split(area, a, " ") }
-        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 }
+    frame=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+    if [ -n "$frame" ]; then
+        xwininfo -id "$1"
+    else
+        frame="0 0 0 0"
+        xwininfo -id "$(toplevel "$1")"
+    fi | awk -v area="$area" -v frame="$frame" '
+        BEGIN { split(area, a, " "); split(frame, f, " ") }
+        /Absolute upper-left X:/ { x = $4 - f[1] } /Absolute upper-left Y:/ { y = $4 - f[3] }
+        /Width:/ { w = $2 + f[1] + f[2] } /Height:/ { h = $2 + f[3] + f[4] }
         END { print int(x + w / 2 - (a[1] + a[3] / 2)), int(y + h / 2 - (a[2] + a[4] / 2)) }'
 }
 # box_centred WINDOW: the window's outer window is in the middle of the screen, to a pixel.
-box_centred() { local ox oy; read -r ox oy < <(box_off_centre "$1") && near "$ox" 0 && near "$oy" 0; }
+box_centred() {
+    local ox oy
+    read -r ox oy < <(box_off_centre "$1") && echo "off the middle by ($ox, $oy)" && near "$ox" 0 && near "$oy" 0
+}
 
 # same_image A B: true when two screenshots hold the same pixels (their files may differ).
 same_image() {
