@@ -18,6 +18,10 @@ wm=$4
 e2e_begin "desktop-$wm"
 tiling=0
 [ "$wm" != i3 ] || tiling=1
+# Under load mutter has been seen to leave the cube's window a step short of opaque for good
+# (its colours 2 to 6 levels towards the window below, after a workspace switch and back):
+# which colour a sticker shows is still plain. The other desktops show the exact colours.
+[ "$wm" != mutter ] || COLOUR_TOLERANCE=32
 # Without a window manager nothing minimises, there are no workspaces, and a window closes
 # from its own keys.
 managed=1
@@ -66,15 +70,16 @@ check_dialog() {
 }
 check_dialog "start dialog" "$dialog"
 
-# close_dialog WINDOW: asks the window manager to close it (not every one has a key for
-# that), else presses Escape in it.
+# close_dialog WINDOW: asks the window manager to close it, else presses Escape in it.
 close_dialog() {
+    if [ "$managed" -eq 1 ]; then
+        close_window "$1"
+        return
+    fi
     CLOSING=$1
-    ask_close() {
-        if [ "$managed" -eq 1 ]; then wmctrl -i -c "$CLOSING"; else keys_to "$CLOSING" Escape; fi
-    }
+    press_escape() { keys_to "$CLOSING" Escape; }
     closed() { ! grep -qx "$CLOSING" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
-    until_done "window $CLOSING to close" ask_close closed
+    until_done "window $CLOSING to close" press_escape closed
 }
 
 # back_with_main WINDOW AT: the window and the main window are both on screen in the normal

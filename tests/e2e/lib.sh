@@ -167,9 +167,8 @@ start_session_bus() {
     E2E_PIDS+=("$bus_pid")
 }
 
-# gnome_settings COMMAND...: runs a GNOME window manager with settings of the test's own:
-# no animations (under load mutter has been seen to leave a window's fade-in a step short,
-# its colours a shade off for good).
+# gnome_settings COMMAND...: runs a GNOME window manager with settings of the test's own: no
+# animations, which a loaded machine only slows.
 gnome_settings() {
     mkdir -p "$E2E_DIR/wm-config/glib-2.0/settings"
     printf '[org/gnome/desktop/interface]\nenable-animations=false\n' \
@@ -372,10 +371,15 @@ click_in() {
     xdotool click 1
 }
 
+# close_request WINDOW: asks the window manager to close the window, as its close box does
+# (_NET_CLOSE_WINDOW). Not by a key: a window manager under load may not yet have taken its
+# keys, and not every one has a key for it (kwin's come from a service of its own).
+close_request() { wmctrl -i -c "$1"; }
+
 # close_start_dialog: closes the start dialog through the window manager's close command.
 close_start_dialog() {
     wait_for "the start dialog" start_dialog
-    send_close() { keys_to "$(start_dialog)" alt+F4; }
+    send_close() { close_request "$(start_dialog)"; }
     until_done "the start dialog to close" send_close start_dialog_gone
 }
 
@@ -398,7 +402,24 @@ stickers_shown() {
     # All pixels in one reading of the screenshot.
     local shown
     shown=$(convert "$E2E_DIR/$shot.png" -format "$format" info: | sed -E 's/([0-9A-F]{6})[0-9A-F]{2}/\1/g')
-    [ "$shown" = "$expected" ] || { printf 'with the window at (%s, %s)\nshown:    %s\nexpected: %s\n' "$wx" "$wy" "$shown" "$expected"; return 1; }
+    [ "$shown" = "$expected" ] || same_colours "$shown" "$expected" ||
+        { printf 'with the window at (%s, %s)\nshown:    %s\nexpected: %s\n' "$wx" "$wy" "$shown" "$expected"; return 1; }
+}
+
+# same_colours SHOWN EXPECTED: two lists of RRGGBB colours match, each channel within
+# COLOUR_TOLERANCE (0 unless a test sets it).
+same_colours() {
+    [ "${COLOUR_TOLERANCE:-0}" -gt 0 ] || return 1
+    awk -v a="$1" -v b="$2" -v t="$COLOUR_TOLERANCE" '
+    function level(s, c) { return (index(H, substr(s, c, 1)) - 1) * 16 + index(H, substr(s, c + 1, 1)) - 1 }
+    BEGIN {
+        H = "0123456789ABCDEF"
+        n = split(a, x, " "); if (n != split(b, y, " ")) exit 1
+        for (i = 1; i <= n; i++) for (c = 1; c <= 5; c += 2) {
+            d = level(x[i], c) - level(y[i], c)
+            if (d > t || d < -t) exit 1
+        }
+    }'
 }
 
 # --- Playing: these need MAIN (the main window's id), WX, WY (its place) and CENTRES (the
@@ -479,8 +500,18 @@ start_dialog_button() {
     wait_for "the start dialog" start_dialog
     local tops=(0 12 40 68 96)
     BUTTON_TOP=${tops[$1]}
-    # Relative to the dialog where it is now: a window manager may still be placing it.
-    click_button() { click_in "$(start_dialog)" 64 "$BUTTON_TOP"; }
+    # Relative to the dialog where it is now: a window manager may still be placing it. With
+    # the focus on it first: a window manager that has just given the focus elsewhere (mutter,
+    # to the main window, when the options dialog closes) may take a click on the dialog for
+    # its own, to focus it, and not pass it on.
+    click_button() {
+        local dialog
+        dialog=$(start_dialog) || return "$LOST"
+        timeout 10 xdotool windowactivate --sync "$dialog" 2>/dev/null ||
+            timeout 10 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+        focused "$dialog" || return "$LOST"
+        click_in "$dialog" 64 "$BUTTON_TOP"
+    }
     if [ "$1" -eq 1 ] || [ "$1" -eq 4 ]; then
         until_done "the start dialog to close" click_button start_dialog_gone
     else
@@ -519,7 +550,7 @@ wait_window_gone() {
 # close_window ID: asks the window manager to close the window until it has gone.
 close_window() {
     CLOSING=$1
-    send_close_request() { keys_to "$CLOSING" alt+F4; }
+    send_close_request() { close_request "$CLOSING"; }
     closed() { ! grep -qx "$CLOSING" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
     until_done "window $CLOSING to close" send_close_request closed
 }

@@ -1,39 +1,83 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 VOLTRIX developers
 # SPDX-License-Identifier: MIT
-# The game on Wayland: weston runs as a window of a private X server (its X11 back end takes
-# input from xdotool, its headless one takes none), the game is its client. The cube shows
-# through its white parts, the start dialog comes back when minimised and its button works, a
-# drag turns a layer and the popup menu undoes it.
+# The game as a native Wayland client, on weston and on sway. Each compositor runs as a
+# window of a private X server through its X11 back end, which takes input from xdotool (their
+# headless back ends take none). The cube shows through its white parts over a window below
+# (click_target), and a click there reaches that window; on weston, the start dialog comes
+# back when minimised by Qt's own decorations; on sway, a switch to another workspace and back
+# leaves the start dialog and the cube on theirs; a drag turns a layer, the popup menu undoes
+# it, the help box comes and goes, and "Déplacer " moves the window. Sway refuses to run as
+# root: as root, the compositor and its clients run as nobody.
 # Usage: wayland.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY FIND_ON_SCREEN_BINARY PICTURE
+#                   CLICK_TARGET_BINARY MASKED_WINDOW_BINARY weston|sway
 . "$(dirname "$0")/lib.sh"
 binary=$1
 CENTRES=$2
 find_on_screen=$3
 picture=$4
-e2e_begin wayland
+click_target=$5
+masked_window=$6
+compositor=$7
+e2e_begin "wayland-$compositor"
 
-desktop=3A6EA5
+# Programs run as the player (no function: a program started in the background must be
+# the test's own child, for the test to end it).
+player=()
+if [ "$(id -u)" -eq 0 ]; then
+    player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    # The player's own folders, and copies of the programs it runs where it may read them.
+    chmod 711 "$E2E_DIR"
+    mkdir -p "$E2E_DIR/bin"
+    cp "$binary" "$click_target" "$masked_window" "$E2E_DIR/bin/"
+    chmod 755 "$E2E_DIR/bin"
+    binary=$E2E_DIR/bin/$(basename "$binary")
+    click_target=$E2E_DIR/bin/$(basename "$click_target")
+    masked_window=$E2E_DIR/bin/$(basename "$masked_window")
+    chown nobody:nogroup "$XDG_RUNTIME_DIR" "$HOME"
+fi
+
+below=5A8A3A
 start_xvfb
-cat >"$E2E_DIR/weston.ini" <<EOF
+export WAYLAND_DISPLAY=wayland-voltrix
+case "$compositor" in
+weston)
+    cat >"$E2E_DIR/weston.ini" <<EOF
 [core]
 idle-time=0
 [shell]
-background-color=0xff${desktop}
+background-color=0xff3A6EA5
 panel-position=none
 EOF
-weston --config="$E2E_DIR/weston.ini" --backend=x11-backend.so --use-pixman \
-    --socket=wayland-voltrix --width=1024 --height=768 >"$E2E_DIR/weston.log" 2>&1 &
-E2E_PIDS+=($!)
-output() { xdotool search --onlyvisible --class '^Weston Compositor$' | head -n1 | grep .; }
-wait_for "weston's output" output
-# Weston draws the desktop once its shell client runs.
-desktop_shown() { screenshot desktop && [ "$(pixel desktop 500 400)" = "$desktop" ]; }
-wait_for "weston's desktop" desktop_shown
-# Weston follows the X pointer by its moves from where it entered the output: enter it.
+    chmod 644 "$E2E_DIR/weston.ini"
+    "${player[@]}" weston --config="$E2E_DIR/weston.ini" --backend=x11-backend.so --use-pixman \
+        --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 >"$E2E_DIR/weston.log" 2>&1 &
+    E2E_PIDS+=($!)
+    ;;
+sway)
+    # Floating windows, as on a stacking desktop, over the window below, which is tiled and
+    # fills the workspace.
+    cat >"$E2E_DIR/sway.config" <<EOF
+output X11-1 resolution 1024x768
+for_window [app_id=".*"] floating enable
+for_window [app_id="click_target"] floating disable
+EOF
+    chmod 644 "$E2E_DIR/sway.config"
+    WAYLAND_DISPLAY= WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS=1 \
+        "${player[@]}" sway -c "$E2E_DIR/sway.config" >"$E2E_DIR/sway.log" 2>&1 &
+    E2E_PIDS+=($!)
+    # Sway names its sockets itself, in the player's runtime folder.
+    sway_socket() { ls "$XDG_RUNTIME_DIR" | grep -m1 "$1"; }
+    wait_for "sway's sockets" sh -c "ls '$XDG_RUNTIME_DIR' | grep -q '^sway-ipc' && ls '$XDG_RUNTIME_DIR' | grep -q '^wayland-[0-9]*\$'"
+    export SWAYSOCK=$XDG_RUNTIME_DIR/$(sway_socket '^sway-ipc')
+    WAYLAND_DISPLAY=$(sway_socket '^wayland-[0-9]*$')
+    ;;
+*) fail "no compositor $compositor" ;;
+esac
+output() { xwininfo -root -children | awk '/ 1024x768\+/ { print $1; found = 1 } END { exit !found }'; }
+wait_for "the compositor's output" output
+# The compositor follows the X pointer by its moves from where it entered the output: enter it.
 xdotool mousemove 1200 1000 mousemove 500 400
-
-QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-voltrix start_game "$binary"
 
 # found NAME WHAT...: the screen shows it; its place on the X screen is in NAME.found.
 found() {
@@ -41,13 +85,18 @@ found() {
     shift
     screenshot "$name" && "$find_on_screen" "$E2E_DIR/$name.png" "$@" >"$E2E_DIR/$name.found"
 }
+
+# The window below, then the game.
+QT_QPA_PLATFORM=wayland "${player[@]}" "$click_target" "$below" >"$E2E_DIR/clicks" 2>"$E2E_DIR/click-target.err" &
+E2E_PIDS+=($!)
+# Away from the pointer, which the compositor draws into the picture.
+below_shown() { screenshot below && [ "$(pixel below 200 600)" = "$below" ]; }
+wait_for "the window below" below_shown
+QT_QPA_PLATFORM=wayland start_game "${player[@]}" "$binary"
+
 # Rows from 40 down: the dialog's scrolling banner lies over the rows above.
 wait_for "the start dialog" found dialog picture "$picture" 40
 read -r px py <"$E2E_DIR/dialog.found"
-cube_found() { "$CENTRES" | found cube stickers; }
-wait_for "the cube" cube_found
-read -r WX WY <"$E2E_DIR/cube.found"
-[ "$(pixel cube $((WX + 5)) $((WY + 5)))" = "$desktop" ] || fail "the window's white parts hide the desktop"
 # The place found is a few pixels from the window's own: a cube is recognised near it.
 cube_near() { "$CENTRES" "$@" | found cube-now stickers "$WX" "$WY"; }
 wait_for_cube() {
@@ -56,32 +105,124 @@ wait_for_cube() {
     wait_for "$what" cube_near "$@"
 }
 
-# Qt's own decorations give the dialog a minimise box: the dialog comes back from it. The
-# picture lies at (0, 121) in the dialog, the box at (68, -15) above its client area.
-xdotool mousemove $((px + 68)) $((py - 121 - 15)) click 1
-moved() { found dialog picture "$picture" 40 && [ "$(cat "$E2E_DIR/dialog.found")" != "$px $py" ]; }
-wait_for "the start dialog back from its minimise box" moved
-read -r px py <"$E2E_DIR/dialog.found"
+case "$compositor" in
+weston)
+    # Qt's own decorations give the dialog a minimise box: the dialog comes back from it. The
+    # picture lies at (0, 121) in the dialog, the box at (68, -15) above its client area.
+    xdotool mousemove $((px + 68)) $((py - 121 - 15)) click 1
+    moved() { found dialog picture "$picture" 40 && [ "$(cat "$E2E_DIR/dialog.found")" != "$px $py" ]; }
+    wait_for "the start dialog back from its minimise box" moved
+    read -r px py <"$E2E_DIR/dialog.found"
+    ;;
+sway)
+    # Sway has no minimise. Another workspace does not show the dialog; back on the first,
+    # it is where it was.
+    swaymsg -q workspace number 2
+    empty() { ! found elsewhere picture "$picture" 40; }
+    wait_for "the second workspace, without the game" empty
+    # A moment there: what the game does while its windows are out of sight.
+    sleep 1
+    empty || fail "the game came to the second workspace"
+    swaymsg -q workspace number 1
+    back() { found dialog picture "$picture" 40 && [ "$(cat "$E2E_DIR/dialog.found")" = "$px $py" ]; }
+    wait_for "the start dialog where it was after a workspace switch" back
+    ;;
+esac
 
-# "Nouveau CUBE", its middle at (64, 12) in the dialog.
+# "Nouveau CUBE  ", its middle at (64, 12) in the dialog. The dialog may have covered part of
+# the cube (sway centres both): the cube is looked for once it has gone.
 xdotool mousemove $((px + 64)) $((py - 121 + 12)) click 1
-wait_for_cube "the first scramble" --scramble 25
 dialog_gone() { ! found dialog picture "$picture" 40; }
 wait_for "the start dialog to close" dialog_gone
+cube_found() { "$CENTRES" --scramble 25 | found cube stickers; }
+wait_for "the first scramble" cube_found
+read -r WX WY <"$E2E_DIR/cube.found"
 
 drag 41 53 # layer 4 forward
 wait_for_cube "the turned layer" --scramble 25 0xFF04
 
-# A right click on a sticker opens the menu; its first item undoes the turn.
+# A right click on a sticker opens the menu; "Annuller " undoes the turn.
 read -r x y < <(centre 44)
 xdotool mousemove "$x" "$y"
-# Weston draws the pointer into the picture: look beside it, where the menu opens.
+# The compositor may draw the pointer into the picture: look beside it, where the menu opens.
 beside() { convert "$E2E_DIR/$1.png" -crop "60x60+$((x + 30))+$((y + 30))" +repage "$E2E_DIR/$2.png"; }
 screenshot before-menu-screen
 beside before-menu-screen before-menu
 xdotool click 3
 menu_shown() { screenshot menu-screen && beside menu-screen menu && ! same_image menu before-menu; }
 wait_for "the popup menu" menu_shown
-xdotool key Down Return
+xdotool key n
 wait_for_cube "the undone turn" --scramble 25
+
+# The help box (F1) comes, and goes with Enter; the keys reach the cube again after it.
+screenshot before-help
+xdotool key F1
+help_shown() { screenshot help && ! same_image help before-help; }
+wait_for "the help box" help_shown
+xdotool key Return
+wait_for_cube "the cube after the help box" --scramble 25
+# Gone: the screen as before it but for a few pixels (the compositor's title bars show which
+# window has the focus, and the pointer).
+help_gone() {
+    screenshot after-help &&
+        [ "$(compare -metric AE "$E2E_DIR/after-help.png" "$E2E_DIR/before-help.png" null: 2>&1)" -lt 2000 ]
+}
+wait_for "the help box to go" help_gone
+
+# "Déplacer ", then a drag from a sticker: the compositor moves the window with the pointer.
+read -r x y < <(centre 44)
+screenshot before-menu-screen
+beside before-menu-screen before-menu
+xdotool mousemove "$x" "$y" click 3
+wait_for "the popup menu" menu_shown
+xdotool key d
+menu_gone() { screenshot menu-screen && beside menu-screen menu && same_image menu before-menu; }
+wait_for "the popup menu to close" menu_gone
+xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + 1)) "$y"
+for step in 1 2 3 4 5; do
+    xdotool mousemove $((x + 1 + 20 * step)) $((y + 10 * step))
+done
+# The pointer, drawn into the picture, away from the cube.
+xdotool mouseup 1 sleep 0.2 mousemove 1000 700
+moved_cube() { "$CENTRES" --scramble 25 | found cube-moved stickers $((WX + 100)) $((WY + 50)); }
+wait_for "the cube moved with the pointer" moved_cube
+read -r WX WY <"$E2E_DIR/cube-moved.found"
+
+# Around the cube its white parts show the window below, and a click there reaches it. Last:
+# a stacking compositor raises the window clicked, over the game.
+through=1
+if [ "$compositor" = sway ]; then
+    # Sway 1.7 gives a floating window every click within its bounds, whatever its input
+    # region: so it does for the least Qt window with a mask, at the left of the screen.
+    QT_QPA_PLATFORM=wayland "${player[@]}" "$masked_window" C03030 >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    convert -size 100x100 xc:#C03030 "$E2E_DIR/square.bmp"
+    wait_for "the masked window" found masked picture "$E2E_DIR/square.bmp" 0
+    swaymsg -q '[title="^masked window$"] move position 20 400'
+    moved_left() { found masked picture "$E2E_DIR/square.bmp" 0 && [ "$(cut -d' ' -f1 "$E2E_DIR/masked.found")" -lt 40 ]; }
+    wait_for "the masked window at the left" moved_left
+    read -r qx qy <"$E2E_DIR/masked.found"
+    clicks=$(wc -l <"$E2E_DIR/clicks")
+    xdotool mousemove $((qx + 150)) $((qy + 50)) click 1
+    # Its answer: a click that reaches the window below comes at once; none is waited for.
+    deadline=$((SECONDS + 5))
+    while [ "$(wc -l <"$E2E_DIR/clicks")" -eq "$clicks" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
+    if [ "$(wc -l <"$E2E_DIR/clicks")" -eq "$clicks" ]; then
+        through=0
+        echo "sway keeps a click on a see-through part of a masked Qt window: the game's are kept too"
+    fi
+fi
+screenshot around
+spot=""
+for xy in "5 5" "240 10" "470 440" "40 300"; do
+    read -r x y <<<"$xy"
+    [ "$(pixel around $((WX + x)) $((WY + y)))" != "$below" ] || { spot="$((WX + x)) $((WY + y))"; break; }
+done
+[ -n "$spot" ] || fail "the window below shows through none of the cube's white parts"
+if [ "$through" -eq 1 ]; then
+    clicks=$(wc -l <"$E2E_DIR/clicks")
+    xdotool mousemove ${spot% *} ${spot#* } click 1
+    wait_for "the click on white to reach the window below" sh -c "[ \$(wc -l <'$E2E_DIR/clicks') -gt $clicks ]"
+fi
+
 pass
