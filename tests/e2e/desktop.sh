@@ -18,10 +18,11 @@ wm=$4
 e2e_begin "desktop-$wm"
 tiling=0
 [ "$wm" != i3 ] || tiling=1
-# Under load mutter has been seen to leave the cube's window a step short of opaque for good
-# (its colours 2 to 6 levels towards the window below, after a workspace switch and back):
-# which colour a sticker shows is still plain. The other desktops show the exact colours.
-[ "$wm" != mutter ] || COLOUR_TOLERANCE=32
+# Under load mutter's compositor has been seen to stop short of showing the cube's window
+# after a workspace switch and back, for good: mapped and in the normal state, it stayed a
+# few levels towards the window below, or unseen. There the stickers are read from the
+# window's own picture; the other desktops are read as the screen shows them.
+[ "$wm" != mutter ] || CUBE_FROM_WINDOW=1
 # Without a window manager nothing minimises, there are no workspaces, and a window closes
 # from its own keys.
 managed=1

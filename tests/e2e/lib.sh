@@ -288,8 +288,10 @@ window_under() {
     fi
 }
 
+# screenshot NAME: the screen as NAME.png; the window SHOT_WINDOW alone, as it drew itself,
+# where that is set.
 screenshot() {
-    import -display "$DISPLAY" -window root "$E2E_DIR/$1.png"
+    import -display "$DISPLAY" -window "${SHOT_WINDOW:-root}" "$E2E_DIR/$1.png"
 }
 
 # pixel SHOT X Y: prints the colour at (X, Y) of a screenshot as RRGGBB.
@@ -402,24 +404,8 @@ stickers_shown() {
     # All pixels in one reading of the screenshot.
     local shown
     shown=$(convert "$E2E_DIR/$shot.png" -format "$format" info: | sed -E 's/([0-9A-F]{6})[0-9A-F]{2}/\1/g')
-    [ "$shown" = "$expected" ] || same_colours "$shown" "$expected" ||
+    [ "$shown" = "$expected" ] ||
         { printf 'with the window at (%s, %s)\nshown:    %s\nexpected: %s\n' "$wx" "$wy" "$shown" "$expected"; return 1; }
-}
-
-# same_colours SHOWN EXPECTED: two lists of RRGGBB colours match, each channel within
-# COLOUR_TOLERANCE (0 unless a test sets it).
-same_colours() {
-    [ "${COLOUR_TOLERANCE:-0}" -gt 0 ] || return 1
-    awk -v a="$1" -v b="$2" -v t="$COLOUR_TOLERANCE" '
-    function level(s, c) { return (index(H, substr(s, c, 1)) - 1) * 16 + index(H, substr(s, c + 1, 1)) - 1 }
-    BEGIN {
-        H = "0123456789ABCDEF"
-        n = split(a, x, " "); if (n != split(b, y, " ")) exit 1
-        for (i = 1; i <= n; i++) for (c = 1; c <= 5; c += 2) {
-            d = level(x[i], c) - level(y[i], c)
-            if (d > t || d < -t) exit 1
-        }
-    }'
 }
 
 # --- Playing: these need MAIN (the main window's id), WX, WY (its place) and CENTRES (the
@@ -479,10 +465,17 @@ drag() {
 }
 
 # wait_for_cube DESCRIPTION [HELPER ARGUMENTS...]: until the screen shows that cube.
+# With CUBE_FROM_WINDOW set, the stickers are read from the main window's own picture, not
+# the screen's.
 wait_for_cube() {
-    local what=$1
+    local what=$1 shot
     shift
-    wait_for "$what" stickers_shown "cube-$(echo "$what" | tr -c 'a-z0-9\n' '-')" "$WX" "$WY" "$CENTRES" "$@"
+    shot="cube-$(echo "$what" | tr -c 'a-z0-9\n' '-')"
+    if [ -n "${CUBE_FROM_WINDOW:-}" ]; then
+        SHOT_WINDOW=$MAIN wait_for "$what" stickers_shown "$shot" 0 0 "$CENTRES" "$@"
+    else
+        wait_for "$what" stickers_shown "$shot" "$WX" "$WY" "$CENTRES" "$@"
+    fi
 }
 
 # menu LETTER: opens the popup menu from the keyboard and chooses the item by its access letter.
