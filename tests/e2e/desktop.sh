@@ -104,25 +104,35 @@ minimise_and_back "the start dialog" "$dialog"
 # Another workspace and back: nothing is lost, the dialog stays on its workspace and place.
 if [ "$managed" -eq 1 ]; then
     on_desktop() { xprop -root _NET_CURRENT_DESKTOP | grep -q "= $1\$"; }
+    # switch_to N: until the window manager shows workspace N. A request it has not acted on
+    # within a few seconds is sent again (a loaded fluxbox let one go); the game plays no
+    # part in it.
     switch_to() {
-        if [ "$wm" = i3 ]; then
-            i3-msg "workspace number $(($1 + 1))"
-        else
-            xdotool set_desktop "$1"
-        fi
+        local tries
+        for tries in 1 2 3 4 5 6 7 8 9 10; do
+            if [ "$wm" = i3 ]; then
+                i3-msg "workspace number $(($1 + 1))" >/dev/null
+            else
+                xdotool set_desktop "$1"
+            fi
+            local until=$((SECONDS + 5))
+            while [ "$SECONDS" -lt "$until" ]; do
+                on_desktop "$1" && return 0
+                sleep 0.05
+            done
+        done
+        fail "timed out waiting for workspace $1"
     }
     [ "$(xdotool get_num_desktops)" -ge 2 ] || [ "$wm" = i3 ] || xdotool set_num_desktops 2
     at=$(window_origin "$(toplevel "$dialog")")
     workspaces() { echo "$(xprop -id "$dialog" _NET_WM_DESKTOP | awk '{ print $NF }') $(xprop -id "$MAIN" _NET_WM_DESKTOP | awk '{ print $NF }')"; }
     opened_on=$(workspaces)
-    switch_to 1 >/dev/null
-    wait_for "the second workspace" on_desktop 1
+    switch_to 1
     # A moment there: what the game does while its windows are out of sight. They stay where
     # they were (mutter brings a window that asks for the focus to the workspace shown).
     sleep 1
     [ "$(workspaces)" = "$opened_on" ] || fail "the dialog and the cube went from workspaces $opened_on to $(workspaces)"
-    switch_to 0 >/dev/null
-    wait_for "the first workspace" on_desktop 0
+    switch_to 0
     wait_for "the start dialog back where it was after a workspace switch" back_with_main "$dialog" "$at"
     [ "$(workspaces)" = "$opened_on" ] || fail "the dialog and the cube went from workspaces $opened_on to $(workspaces)"
 fi

@@ -193,7 +193,14 @@ start_wm() {
         start_session_bus
         xfwm4 --compositor=on --sm-client-disable >"$log" 2>&1 &
         ;;
-    fluxbox) fluxbox >"$log" 2>&1 & ;;
+    fluxbox)
+        # No wallpaper: without a program to set one, fluxbox's own setter (fbsetbg) opens a
+        # box saying so. A setter that does nothing, first on its path.
+        mkdir -p "$E2E_DIR/fluxbox-bin"
+        printf '#!/bin/sh\n' >"$E2E_DIR/fluxbox-bin/fbsetbg"
+        chmod +x "$E2E_DIR/fluxbox-bin/fbsetbg"
+        PATH=$E2E_DIR/fluxbox-bin:$PATH fluxbox >"$log" 2>&1 &
+        ;;
     metacity)
         start_session_bus
         gnome_settings metacity --replace >"$log" 2>&1 &
