@@ -19,7 +19,9 @@ namespace {
 // A box centred on the screen, frame and all, from its first show: placed once it has its
 // final size, which it takes as it is shown, and before it is on screen, with the frame the
 // window manager says it will give. Some answer that before they know (fluxbox says no
-// frame): the box is moved once if the frame it gets differs, never later than a moment after.
+// frame), and some place a box elsewhere all the same (kwin_x11 under load, its top-left at
+// the middle): once the box is on screen, it is looked at for a moment, and moved once if it
+// is not where it was meant to be.
 class CentredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -29,41 +31,52 @@ protected:
         QMessageBox::showEvent(e);
         if (!windowHandle())
             return;
-        m_frame = FrameExtentsBeforeShow(windowHandle());
-        PlaceWithin(m_frame);
-        m_checks = FrameChecks;
-        m_frameCheck.start(FrameCheckInterval, this);
+        setGeometry(Centred(FrameExtentsBeforeShow(windowHandle())));
+        windowHandle()->installEventFilter(this);
+        m_placeChecked = false;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // On screen: the window manager has placed it.
+        if (watched == windowHandle() && e->type() == QEvent::Expose && !m_placeChecked &&
+            windowHandle()->isExposed()) {
+            m_placeChecked = true; // once a show: after that the player may move it
+            m_checks = PlaceChecks;
+            m_placeCheck.start(PlaceCheckInterval, this);
+        }
+        return QMessageBox::eventFilter(watched, e);
     }
 
     void timerEvent(QTimerEvent* e) override {
-        if (e->timerId() != m_frameCheck.timerId())
+        if (e->timerId() != m_placeCheck.timerId())
             return QMessageBox::timerEvent(e);
         const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        if (!frame.isNull()) {
-            if (frame != m_frame)
-                PlaceWithin(frame);
-            m_frameCheck.stop();
-        } else if (--m_checks <= 0) {
-            m_frameCheck.stop();
+        const QRect meant = Centred(frame);
+        if (geometry() != meant) {
+            setGeometry(meant);
+            m_placeCheck.stop();
+        } else if (!frame.isNull() || --m_checks <= 0) {
+            // Where it should be, with its frame known, or long enough without one.
+            m_placeCheck.stop();
         }
     }
 
 private:
-    static constexpr int FrameCheckInterval = 20; // ms
-    static constexpr int FrameChecks = 50;
+    static constexpr int PlaceCheckInterval = 20; // ms
+    static constexpr int PlaceChecks = 25;
 
-    void PlaceWithin(const QMargins& frame) {
+    QRect Centred(const QMargins& frame) const {
         QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen)
-            return;
+            return geometry();
         const QSize outer = size().grownBy(frame);
         const QPoint frameTopLeft =
             screen->availableGeometry().center() - QRect(QPoint(), outer).center();
-        setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+        return QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size());
     }
 
-    QMargins m_frame;
-    QBasicTimer m_frameCheck;
+    QBasicTimer m_placeCheck;
+    bool m_placeChecked = false;
     int m_checks = 0;
 };
 
