@@ -131,14 +131,19 @@ esac
 
 # "Nouveau CUBE  ", its middle at (64, 12) in the dialog. The dialog may have covered part of
 # the cube (sway centres both): the cube is looked for once it has gone.
-xdotool mousemove $((px + 64)) $((py - 121 + 12)) click 1
+xdotool mousemove $((px + 64)) $((py - 121 + 12)) click 1 mousemove 5 760 # off the cube
 dialog_gone() { ! found dialog picture "$picture" 40; }
 wait_for "the start dialog to close" dialog_gone
 cube_found() { "$CENTRES" --scramble 25 | found cube stickers; }
 wait_for "the first scramble" cube_found
 read -r WX WY <"$E2E_DIR/cube.found"
+# The compositor draws the pointer into the picture: between checks it rests in the cube's
+# window but off its stickers (still over the game: sway gives the focus to the window under
+# the pointer).
+aside() { xdotool mousemove $((WX + 5)) $((WY + 5)); }
 
 drag 41 53 # layer 4 forward
+aside
 wait_for_cube "the turned layer" --scramble 25 0xFF04
 
 # A right click on a sticker opens the menu; "Annuller " undoes the turn.
@@ -152,6 +157,7 @@ xdotool click 3
 menu_shown() { screenshot menu-screen && beside menu-screen menu && ! same_image menu before-menu; }
 wait_for "the popup menu" menu_shown
 xdotool key n
+aside
 wait_for_cube "the undone turn" --scramble 25
 
 # The help box (F1) comes, and goes with Enter; the keys reach the cube again after it.
@@ -182,8 +188,8 @@ xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + 1)) "$y"
 for step in 1 2 3 4 5; do
     xdotool mousemove $((x + 1 + 20 * step)) $((y + 10 * step))
 done
-# The pointer, drawn into the picture, away from the cube.
-xdotool mouseup 1 sleep 0.2 mousemove 1000 700
+xdotool mouseup 1 sleep 0.2
+aside # where the window was: off the moved cube
 moved_cube() { "$CENTRES" --scramble 25 | found cube-moved stickers $((WX + 100)) $((WY + 50)); }
 wait_for "the cube moved with the pointer" moved_cube
 read -r WX WY <"$E2E_DIR/cube-moved.found"
