@@ -162,16 +162,8 @@ wait_for_cube "the first scramble" --scramble 25
 
 # Around the cube, its white parts show what lies below and let a click through to it.
 if [ "$tiling" -eq 0 ]; then
-    screenshot around
-    spot=""
-    for xy in "5 5" "240 10" "470 440" "40 300"; do
-        read -r x y <<<"$xy"
-        [ "$(pixel around $((WX + x)) $((WY + y)))" != "$below" ] || { spot="$((WX + x)) $((WY + y))"; break; }
-    done
-    [ -n "$spot" ] || fail "the window below shows through none of the cube's white parts"
-    clicks=$(wc -l <"$E2E_DIR/clicks")
-    xdotool mousemove ${spot% *} ${spot#* } click 1
-    wait_for "the click on white to reach the window below" sh -c "[ \$(wc -l <'$E2E_DIR/clicks') -gt $clicks ]"
+    spot=$(see_through_spot "$below") || fail "the window below shows through none of the cube's white parts"
+    click_reaches_below $spot
 fi
 
 drag 41 53 # layer 4 forward
@@ -214,13 +206,7 @@ if [ "$tiling" -eq 0 ]; then
     xdotool key d # "Déplacer "
     wait_for "the popup menu to close" sh -c "! xdotool search --onlyvisible --pid $GAME_PID | grep -vxF '$before'"
     origin=$(window_origin "$(toplevel "$MAIN")")
-    # The window manager takes the move over at the first motion, a pixel away; the
-    # window then follows the pointer.
-    xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + 1)) "$y"
-    for step in 1 2 3 4 5; do
-        xdotool mousemove $((x + 1 + 20 * step)) $((y + 10 * step))
-    done
-    xdotool mouseup 1
+    drag_window_from "$x" "$y"
     moved_by() {
         local now dx dy
         now=$(window_origin "$(toplevel "$MAIN")")

@@ -578,6 +578,38 @@ file_dialog() {
     until_done "the file dialog to take $FILE_PATH" type_path file_dialog_gone
 }
 
+# see_through_spot COLOUR: prints the screen place "X Y" of a white part of the cube's window
+# (at WX, WY) where COLOUR, that of the window below, shows through; fails where none does.
+see_through_spot() {
+    screenshot around
+    local xy x y
+    for xy in "5 5" "240 10" "470 440" "40 300"; do
+        read -r x y <<<"$xy"
+        [ "$(pixel around $((WX + x)) $((WY + y)))" != "$1" ] || { echo "$((WX + x)) $((WY + y))"; return 0; }
+    done
+    return 1
+}
+
+# click_reaches_below X Y: a click there reaches the window below (click_target, whose
+# presses are logged in $E2E_DIR/clicks).
+click_reaches_below() {
+    local clicks
+    clicks=$(wc -l <"$E2E_DIR/clicks")
+    xdotool mousemove "$1" "$2" click 1
+    wait_for "the click on white to reach the window below" sh -c "[ \$(wc -l <'$E2E_DIR/clicks') -gt $clicks ]"
+}
+
+# drag_window_from X Y: a left-button drag from (X, Y), 100 pixels right and 50 down in five
+# steps. A window manager takes a window's move over at the first motion, a pixel away.
+drag_window_from() {
+    local x=$1 y=$2 step
+    xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + 1)) "$y"
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $((x + 1 + 20 * step)) $((y + 10 * step))
+    done
+    xdotool mouseup 1
+}
+
 # box_off_centre WINDOW: how far the centre of the window's frame and all lies from the
 # centre of the screen's work area (what panels leave of it), "DX DY". The frame is the one
 # the window manager declares: some draw theirs in a larger window with invisible borders.

@@ -184,11 +184,8 @@ wait_for "the popup menu" menu_shown
 xdotool key d
 menu_gone() { screenshot menu-screen && beside menu-screen menu && same_image menu before-menu; }
 wait_for "the popup menu to close" menu_gone
-xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + 1)) "$y"
-for step in 1 2 3 4 5; do
-    xdotool mousemove $((x + 1 + 20 * step)) $((y + 10 * step))
-done
-xdotool mouseup 1 sleep 0.2
+drag_window_from "$x" "$y"
+xdotool sleep 0.2
 aside # where the window was: off the moved cube
 moved_cube() { "$CENTRES" --scramble 25 | found cube-moved stickers $((WX + 100)) $((WY + 50)); }
 wait_for "the cube moved with the pointer" moved_cube
@@ -218,17 +215,7 @@ if [ "$compositor" = sway ]; then
         echo "sway keeps a click on a see-through part of a masked Qt window: the game's are kept too"
     fi
 fi
-screenshot around
-spot=""
-for xy in "5 5" "240 10" "470 440" "40 300"; do
-    read -r x y <<<"$xy"
-    [ "$(pixel around $((WX + x)) $((WY + y)))" != "$below" ] || { spot="$((WX + x)) $((WY + y))"; break; }
-done
-[ -n "$spot" ] || fail "the window below shows through none of the cube's white parts"
-if [ "$through" -eq 1 ]; then
-    clicks=$(wc -l <"$E2E_DIR/clicks")
-    xdotool mousemove ${spot% *} ${spot#* } click 1
-    wait_for "the click on white to reach the window below" sh -c "[ \$(wc -l <'$E2E_DIR/clicks') -gt $clicks ]"
-fi
+spot=$(see_through_spot "$below") || fail "the window below shows through none of the cube's white parts"
+[ "$through" -eq 0 ] || click_reaches_below $spot
 
 pass
