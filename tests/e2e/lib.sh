@@ -580,15 +580,25 @@ file_dialog() {
 
 # see_through_spot COLOUR: prints the screen place "X Y" of a white part of the cube's window
 # (at WX, WY) where COLOUR, that of the window below, shows through; fails where none does.
+# Within a level or two: mutter's compositor has been seen to shift every colour by one.
 see_through_spot() {
     screenshot around
     local xy x y
     for xy in "5 5" "240 10" "470 440" "40 300"; do
         read -r x y <<<"$xy"
-        [ "$(pixel around $((WX + x)) $((WY + y)))" != "$1" ] || { echo "$((WX + x)) $((WY + y))"; return 0; }
+        ! near_colour "$(pixel around $((WX + x)) $((WY + y)))" "$1" || { echo "$((WX + x)) $((WY + y))"; return 0; }
     done
     return 1
 }
+
+# near_colour RRGGBB RRGGBB: no channel of the two differs by more than 2.
+near_colour() {
+    local c
+    for c in 0 2 4; do
+        near2 $((16#${1:$c:2})) $((16#${2:$c:2})) || return 1
+    done
+}
+near2() { [ $(($1 - $2)) -ge -2 ] && [ $(($1 - $2)) -le 2 ]; }
 
 # click_reaches_below X Y: a click there reaches the window below (click_target, whose
 # presses are logged in $E2E_DIR/clicks).
