@@ -80,8 +80,8 @@ TMove ScrambleMove() {
 
 TMove SideTurn(int side, bool clockwise) {
     // The layer of each side and its direction for the clockwise turn, seen from outside.
-    static constexpr Byte layers[7][2] = {{0, 0},   {6, 255}, {4, 1}, {7, 1},
-                                          {3, 255}, {9, 255}, {1, 1}};
+    static constexpr Byte layers[7][2] = {{0, 0}, {6, 1}, {4, 255}, {7, 255},
+                                          {3, 1}, {9, 1}, {1, 255}};
     if (side < 1 || side > 6)
         return 0;
     const Byte direction = layers[side][1];

@@ -127,8 +127,9 @@ public:
         const Direction n = Normals[side];
         const char axis = n.x ? 'x' : n.y ? 'y' : 'z';
         const int outward = n.x + n.y + n.z;
-        // Clockwise seen from outside is a negative turn about the outward normal.
-        Rotate(axis, outward, clockwise ? -outward : outward);
+        // The frame is x right, y down, z toward the viewer: left-handed as seen, so clockwise
+        // seen from outside is a positive turn about the outward normal.
+        Rotate(axis, outward, clockwise ? outward : -outward);
     }
 
     // A quarter turn of the slice at slice (-1, 0, 1) along axis, in sense 1 or -1.
