@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/QtCanvas.h"
 
+#include <QFont>
+#include <QFontMetrics>
+
 TQtCanvas::TQtCanvas(QSize logicalSize, qreal devicePixelRatio)
     : m_image(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied) {
     m_image.setDevicePixelRatio(devicePixelRatio);
@@ -85,4 +88,25 @@ void TQtCanvas::Polygon(const TPoint* points, int count) {
     SetPainterColors();
     m_painter.drawPolygon(m_polygon);
     m_painted |= m_polygon.boundingRect().adjusted(-1, -1, 1, 1);
+}
+
+void TQtCanvas::TextBox(int left, int top, const QString& text, TColor textColor, TColor boxColor) {
+    constexpr int Margin = 4;
+    constexpr int TextPixels = 13;
+    QFont font = m_painter.font();
+    if (font.pixelSize() != TextPixels) {
+        font.setPixelSize(TextPixels); // in pixels: the image's resolution is no screen's
+        m_painter.setFont(font);
+    }
+    const QFontMetrics metrics(font);
+    const QRect box(left, top, metrics.horizontalAdvance(text) + 2 * Margin,
+                    metrics.height() + 2 * Margin);
+    m_painter.fillRect(box, ToQColor(boxColor));
+    m_painter.setPen(ToQColor(textColor));
+    // The glyphs' soft edges blend into the box rather than replace it.
+    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter.drawText(box, Qt::AlignCenter, text);
+    m_painter.setCompositionMode(QPainter::CompositionMode_Source);
+    m_penChanged = true; // the painter's pen is no longer the canvas's
+    m_painted |= box;
 }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QRect>
+#include <QString>
 
 #include <utility>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     void SetFillColor(TColor color) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void Polygon(const TPoint* points, int count) override;
+    // One line of text in an opaque box whose top left corner is (left, top), counted as
+    // painted. The pen and fill colours stay as they were.
+    void TextBox(int left, int top, const QString& text, TColor textColor, TColor boxColor);
 
     // Starts again on a new image for another device pixel ratio; the drawing is lost.
     void SetDevicePixelRatio(qreal ratio);

@@ -143,6 +143,7 @@ void TForm1::PaintCube() {
         return;
     ::PaintCube(m_canvas, width(), height());
     PaintKeyMarks();
+    PaintTally();
     Present();
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/GameTally.h"
+#include "model/History.h"
 #include "model/Types.h"
 #include "platform/FileDialogs.h"
 #include "platform/Form.h"
@@ -114,6 +116,19 @@ public:
     // Every 100 ms: the title marquee and the automatic rotation.
     void Timer1Timer();
 
+    // The game's history (Unit1History.cpp). Backspace takes back one more turn, Shift with
+    // it redoes one, T says and shows the move count and the time; true when key was one.
+    bool HistoryKey(int key, Qt::KeyboardModifiers modifiers);
+    // A new game: the history, count and time start again; difficulty is the new cube's, or
+    // -1 for a loaded cube, whose win keeps no best result.
+    void StartHistory(int difficulty);
+    const THistory& History() const { return m_history; }
+    const TGameTally& Tally() const { return m_tally; }
+    // The count and time shown over the window, empty when hidden.
+    QString TallyShown() const { return m_tallyShown; }
+    // For tests: the game's time on their clock; the count starts again.
+    void SetClockForTests(TClock clock) { m_tally = TGameTally(std::move(clock)); }
+
     QLabel* Image1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Annuller1 = nullptr;
@@ -186,6 +201,16 @@ private:
     // A turn of the side that a letter names (U, D, L, R, F, B); false for other keys.
     bool SideLetterKey(int key, Qt::KeyboardModifiers modifiers);
     TSpokenItems::Item SpokenSticker(int number);
+    // The history's side of an attempted turn and of the undo copy put back.
+    void NoteAttempt(bool turned);
+    void NoteUndoCopy();
+    // The history step that UndoMove or RedoMove gives, through PlayMove.
+    void StepHistory(bool redo);
+    // A won game: its best results kept; what to say once the congratulation is closed.
+    QString RecordWin();
+    void ShowTally(const QString& text);
+    void HideTally();
+    void PaintTally();
 
     QByteArray m_pictureFile;
     QImage m_picture;
@@ -215,4 +240,11 @@ private:
     QPoint m_pressWindowPos;  // the window's place then
     QPoint m_lastGlobalMouse; // the mouse on the screen at the last move
     PauseSeam m_pause;
+
+    THistory m_history;
+    TGameTally m_tally;
+    TStepKind m_pendingStep = TStepKind::Turn; // what the next PlayMove is
+    int m_rankedDifficulty = -1;               // the new cube's; -1: no best result
+    QString m_tallyShown;
+    QTimer* m_tallyTimer = nullptr;
 };

@@ -45,6 +45,7 @@ bool TForm1::LoadCubeFile(const std::string& path) {
         return false;
     }
     Form3->ShowDifficulty(Difficulty);
+    StartHistory(-1);
     ProjectCubeBox();
     PaintCube();
     if (Form2->InModalRun())

@@ -67,7 +67,7 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
         PopupMenuAtCube();
         return;
     }
-    if (StickerKey(e->key(), e->modifiers()))
+    if (HistoryKey(e->key(), e->modifiers()) || StickerKey(e->key(), e->modifiers()))
         return;
     TForm::keyPressEvent(e);
 }
@@ -82,6 +82,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
 void TForm1::Annuller1Click() {
     // Only the sticker colours go back: the view, the geometry and the rest stay.
     ForEachCubie(Cube, [](TCubie& c, int z, int y, int x) { c.Colors = UndoCube[z][y][x].Colors; });
+    NoteUndoCopy();
     ProjectCubeBox();
     PaintCube();
     Annuller1->setEnabled(false);

@@ -31,7 +31,9 @@ std::int8_t LowByteDegrees(Extended difference) {
 
 void TForm1::PlayMove(const TFaceletRef& release, const TFaceletRef& press, TMove move) {
     UndoCube = Cube;
-    if (DoMove(release, press, move)) {
+    const bool turned = DoMove(release, press, move);
+    NoteAttempt(turned); // counted before the solved test, which may end the game
+    if (turned) {
         AnimateMove(LastMove);
         PaintCube();
     }
@@ -43,6 +45,7 @@ void TForm1::PlayMove(const TFaceletRef& release, const TFaceletRef& press, TMov
 
 void TForm1::mousePressEvent(QMouseEvent* e) {
     m_windowDrag = WindowDrag::None;
+    HideTally();
     if (m_keyPick.Z != 0)
         DropKeyPick(KeyPickDroppedText());
     m_pressGlobal = e->globalPosition().toPoint();
@@ -89,7 +92,9 @@ void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
 void TForm1::Congratulate() {
     m_congratulated = true;
     Application->SetTitle(QString::fromStdString(TitleText));
+    const QString result = RecordWin();
     ShowMessage(CongratulationText(Difficulty, QString::fromStdString(TitleText)));
+    Announce(result); // said once the congratulation is closed
     Form2->ShowModal();
 }
 

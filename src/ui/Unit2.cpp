@@ -86,6 +86,7 @@ void TForm2::Button1Click() {
     Form1->Sleep(ScramblePauseMilliseconds);
     Form1->BuildCube();
     Form1->ProjectCubeBox();
+    Form1->StartHistory(Difficulty);
     for (int turn = 0; turn < Difficulty; ++turn) {
         Form1->DoMove(TFaceletRef{}, TFaceletRef{}, ScrambleMove());
         Form1->PaintCube();
