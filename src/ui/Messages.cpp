@@ -257,6 +257,8 @@ std::string CommandLineHelpText() {
            "Glissez d'une vignette à une autre de la même face, dans la même rangée ou\n"
            "la même colonne : elle tourne. Au clavier, les flèches, puis Espace ou Entrée\n"
            "sur deux vignettes ; U, D, L, R, F, B tournent les faces vues, Maj à l'envers.\n"
+           "Retour arrière reprend un coup de plus, Maj+Retour arrière le rejoue ;\n"
+           "T dit et montre un instant le nombre de coups et le temps de la partie.\n"
            "\n"
            "  --help     affiche cette aide et quitte\n"
            "  --version  affiche la version et quitte\n";
