@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -110,9 +111,12 @@ QString TForm1::RecordWin() {
     TBeaten beaten;
     // A result needs a game from a new cube, and at least one step of it.
     const bool ranked = m_rankedDifficulty >= 0 && count.Total() > 0;
-    if (ranked) {
-        const std::string folder = DataFolder();
-        TBestResultsFile file(folder.empty() ? std::string(".") : folder);
+    const std::string folder = ranked ? DataFolder() : std::string();
+    if (ranked && folder.empty()) {
+        // Neither XDG_DATA_HOME nor HOME names a folder: nowhere to keep them.
+        std::fprintf(stderr, "%s\n", BestResultsNotWrittenText("$HOME", ENOENT).c_str());
+    } else if (ranked) {
+        TBestResultsFile file(folder);
         TBestResultsFile::TProblem problem;
         int error = 0;
         TBestTable table = file.Read(problem, error);
@@ -120,9 +124,7 @@ QString TForm1::RecordWin() {
             std::fprintf(stderr, "%s\n",
                          BestResultsIgnoredText(file.Path(), problem, error).c_str());
         beaten = Improve(table, m_rankedDifficulty, count.Total(), elapsed);
-        if (folder.empty())
-            std::fprintf(stderr, "%s\n", BestResultsNotWrittenText(file.Path(), ENOENT).c_str());
-        else if (beaten.Any() && file.Write(table, error) != TBestResultsFile::TProblem::None)
+        if (beaten.Any() && file.Write(table, error) != TBestResultsFile::TProblem::None)
             std::fprintf(stderr, "%s\n", BestResultsNotWrittenText(file.Path(), error).c_str());
     }
     return WonText(count, elapsed, ranked ? m_rankedDifficulty : -1, beaten);
