@@ -56,8 +56,9 @@ QString MainWindowDescription() {
         "puis celle d'arrivée, Échap annule le choix ; U, D, L, R, F et B tournent les faces du "
         "haut, du bas, de gauche, de droite, avant et arrière dans le sens horaire, Maj dans "
         "l'autre sens ; en pivotement manuel les flèches tournent le cube, en déplacement elles "
-        "déplacent la fenêtre (Maj : plus finement). Clic droit, touche Menu ou Maj+F10 : les "
-        "commandes.");
+        "déplacent la fenêtre (Maj : plus finement). Retour arrière reprend un coup de plus, "
+        "Maj+Retour arrière le rejoue, T dit le nombre de coups et le temps. Clic droit, touche "
+        "Menu ou Maj+F10 : les commandes.");
 }
 
 QString ColorName(TColor colour) {

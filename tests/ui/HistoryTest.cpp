@@ -383,6 +383,13 @@ private slots:
         QCOMPARE(FileText(), QByteArray("VOLTRIX best results 1\n0 2 10000\n"));
     }
 
+    // A screen reader finds the keys in the window's description.
+    void theDescriptionTellsTheKeys() {
+        const QString description = Form1->accessibleDescription();
+        for (const char* words : {"Retour arrière reprend", "Maj+Retour arrière", "T dit"})
+            QVERIFY2(description.contains(QString::fromUtf8(words)), words);
+    }
+
 private:
     // Backspace at that time solves the cube: what is said once the congratulation is closed.
     QString WinByUndo(std::int64_t at) {
