@@ -124,8 +124,10 @@ QString TForm1::RecordWin() {
             std::fprintf(stderr, "%s\n",
                          BestResultsIgnoredText(file.Path(), problem, error).c_str());
         beaten = Improve(table, m_rankedDifficulty, count.Total(), elapsed);
-        if (beaten.Any() && file.Write(table, error) != TBestResultsFile::TProblem::None)
+        if (beaten.Any() && file.Write(table, error) != TBestResultsFile::TProblem::None) {
             std::fprintf(stderr, "%s\n", BestResultsNotWrittenText(file.Path(), error).c_str());
+            beaten = TBeaten{}; // not kept: no record to tell of
+        }
     }
     return WonText(count, elapsed, ranked ? m_rankedDifficulty : -1, beaten);
 }

@@ -383,6 +383,19 @@ private slots:
         QCOMPARE(FileText(), QByteArray("VOLTRIX best results 1\n0 2 10000\n"));
     }
 
+    // A data folder that cannot be made: the game is won all the same, and claims no record.
+    void aWinWithNowhereToKeepItsResults() {
+        QFile blocker(m_data.filePath("not-a-folder"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        qputenv("XDG_DATA_HOME", blocker.fileName().toUtf8());
+        NewCube(0);
+        Form1->PlayMove({}, {}, MakeMove(2, 1));
+        QCOMPARE(WinByUndo(2000),
+                 QString::fromUtf8("Partie gagnée : 1 coup, 1 annulé, 0 rejoué, en 1 s."));
+        QCOMPARE(m_boxes.size(), std::size_t{1}); // the congratulation only, no error box
+    }
+
     // A screen reader finds the keys in the window's description.
     void theDescriptionTellsTheKeys() {
         const QString description = Form1->accessibleDescription();
