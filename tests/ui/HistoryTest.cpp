@@ -383,6 +383,31 @@ private slots:
         QCOMPARE(FileText(), QByteArray("VOLTRIX best results 1\n0 2 10000\n"));
     }
 
+    // The results outlive the game: a new run reads them before it tells of a record.
+    void bestResultsSurviveARestart() {
+        NewCube(0);
+        Form1->PlayMove({}, {}, MakeMove(2, 1));
+        WinByUndo(5000);
+        QCOMPARE(FileText(), QByteArray("VOLTRIX best results 1\n0 2 4000\n"));
+        DestroyGameRecordingBoxes(m_boxes);
+        CreateGameRecordingBoxes(m_boxes);
+        ShowMainWindow();
+        Form1->SetClockForTests([this] { return m_now; });
+        NewCube(0);
+        m_now = 10000;
+        Form1->PlayMove({}, {}, MakeMove(2, 1));
+        QCOMPARE(WinByUndo(15000),
+                 QString::fromUtf8("Partie gagnée : 1 coup, 1 annulé, 0 rejoué, en 5 s."));
+        m_now = 20000;
+        NewCube(0);
+        Form1->PlayMove({}, {}, MakeMove(2, 1));
+        m_now = 20000;
+        QCOMPARE(WinByUndo(23000),
+                 QString::fromUtf8("Partie gagnée : 1 coup, 1 annulé, 0 rejoué, en 3 s. "
+                                   "Record de temps battu à la difficulté 0."));
+        QCOMPARE(FileText(), QByteArray("VOLTRIX best results 1\n0 2 3000\n"));
+    }
+
     // A data folder that cannot be made: the game is won all the same, and claims no record.
     void aWinWithNowhereToKeepItsResults() {
         QFile blocker(m_data.filePath("not-a-folder"));
