@@ -41,13 +41,13 @@ bool ListAttributes(List list, std::vector<std::string>& names) {
     return false;
 }
 
-bool ReadAttribute(const std::string& path, const std::string& name, std::vector<char>& value) {
+bool ReadAttribute(int fd, const std::string& name, std::vector<char>& value) {
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const ssize_t size = ::lgetxattr(path.c_str(), name.c_str(), nullptr, 0);
+        const ssize_t size = ::fgetxattr(fd, name.c_str(), nullptr, 0);
         if (size < 0)
             return false;
         value.resize(static_cast<std::size_t>(size));
-        const ssize_t got = ::lgetxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        const ssize_t got = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
         if (got >= 0) {
             value.resize(static_cast<std::size_t>(got));
             return true;
@@ -60,10 +60,9 @@ bool ReadAttribute(const std::string& path, const std::string& name, std::vector
 
 } // namespace
 
-bool CopyAttributes(const TSystemCalls& calls, const std::string& from, int to) {
+bool CopyAttributes(const TSystemCalls& calls, int from, int to) {
     std::vector<std::string> wanted, given;
-    if (!ListAttributes([&](char* b, std::size_t n) { return ::llistxattr(from.c_str(), b, n); },
-                        wanted) ||
+    if (!ListAttributes([&](char* b, std::size_t n) { return ::flistxattr(from, b, n); }, wanted) ||
         !ListAttributes([&](char* b, std::size_t n) { return ::flistxattr(to, b, n); }, given))
         return false;
     std::vector<char> value;

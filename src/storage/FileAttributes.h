@@ -6,8 +6,8 @@
 
 #include <string>
 
-// Gives the open file to the extended attributes of the file at from, ACL entries among
+// Gives the open file to the extended attributes of the open file from, ACL entries among
 // them, and takes away those it got that from has not (a folder's default ACL). false when
 // one of them cannot be read, given or taken away: the new file would not be the old one's
 // equal.
-bool CopyAttributes(const TSystemCalls& calls, const std::string& from, int to);
+bool CopyAttributes(const TSystemCalls& calls, int from, int to);

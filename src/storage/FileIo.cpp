@@ -6,10 +6,13 @@
 #include "storage/StaleTemporaries.h"
 
 #include <cerrno>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 TDescriptor::~TDescriptor() {
     if (m_fd >= 0)
@@ -27,13 +30,8 @@ TRemovedUnlessKept::~TRemovedUnlessKept() {
         ::unlink(m_path.c_str());
 }
 
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-int CreateTemporary(const TSystemCalls& calls, const std::string& folder, std::string& path) {
+int CreateTemporary(const TSystemCalls& calls, const std::string& folder, std::string& path,
+                    mode_t mode) {
     std::random_device device;
     std::uniform_int_distribution<std::size_t> letter(0, sizeof TemporaryLetters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -41,7 +39,7 @@ int CreateTemporary(const TSystemCalls& calls, const std::string& folder, std::s
         for (int i = 0; i < TemporarySuffixLength; ++i)
             path += TemporaryLetters[letter(device)];
         const int fd =
-            calls.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            calls.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -78,6 +76,26 @@ TStorageError WriteAll(const TSystemCalls& calls, int fd, const std::string& tar
         done += static_cast<std::size_t>(n);
     }
     return {};
+}
+
+TStorageError WriteAt(const TSystemCalls& calls, int fd, const std::string& target, off_t offset,
+                      const std::uint8_t* data, std::size_t size) {
+    if (::lseek(fd, offset, SEEK_SET) != offset)
+        return IoErrorFromErrno(errno, target);
+    return WriteAll(calls, fd, target, data, size);
+}
+
+bool LockFile(int fd, int operation, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        if (::flock(fd, operation | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return true; // no locks here: nothing to wait for
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 void SyncFolder(const std::string& folder) {

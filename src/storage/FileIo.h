@@ -49,19 +49,24 @@ inline constexpr int NeverWaiting = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 // The largest file whose old record a save keeps, in memory and in a backup.
 inline constexpr std::size_t LargestKeptRecord = 16 << 20;
 
-// The mode a new file gets: 0666 less the umask.
-mode_t NewFileMode();
+// Creates a new temporary file in folder, its name short enough beside any legal name, with
+// mode as open gives it (less the umask, or as the folder's default ACL says); -1 with errno
+// set on failure.
+int CreateTemporary(const TSystemCalls& calls, const std::string& folder, std::string& path,
+                    mode_t mode);
 
-// Creates a new temporary file in folder, its name short enough beside any legal name; -1
-// with errno set on failure.
-int CreateTemporary(const TSystemCalls& calls, const std::string& folder, std::string& path);
+// Takes an advisory lock (flock's LOCK_SH or LOCK_EX) on an open file, waiting for whoever
+// holds it for at most seconds; true when held, or when the filesystem has no locks.
+bool LockFile(int fd, int operation, int seconds);
 
 // Reads up to size bytes: how many, or -1 with errno set.
 ssize_t ReadUpTo(const TSystemCalls& calls, int fd, std::uint8_t* data, std::size_t size);
 
-// Writes all size bytes; errors are reported for target.
+// Writes all size bytes (at offset); errors are reported for target.
 TStorageError WriteAll(const TSystemCalls& calls, int fd, const std::string& target,
                        const std::uint8_t* data, std::size_t size);
+TStorageError WriteAt(const TSystemCalls& calls, int fd, const std::string& target, off_t offset,
+                      const std::uint8_t* data, std::size_t size);
 
 // Makes the names in folder durable; the files' data must already be.
 void SyncFolder(const std::string& folder);

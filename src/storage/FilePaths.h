@@ -11,8 +11,3 @@ std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
 
 bool IsFolder(const std::string& path);
-
-// The file a path names once every symbolic link on its last part is followed; a link's
-// relative target counts from the link's folder. Empty with errno set on a loop or an
-// unreadable link. A link to nothing gives the path it points to.
-std::string FollowLinks(const std::string& path);

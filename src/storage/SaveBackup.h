@@ -2,71 +2,47 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "storage/StorageError.h"
-#include "storage/SystemCalls.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
-// A file written over in place is torn if the game dies in the middle. So its old record is
-// first made durable in a backup, named after the file's device and inode so that every name
-// of the file finds it; the file's new record is known by its size and checksum. Whatever
-// the file holds after a crash, the backup tells which whole record it stands for.
-
-struct TFileIdentity {
-    std::uint64_t Device = 0;
-    std::uint64_t Inode = 0;
-    std::uint32_t Owner = 0;
-};
+// A file written over in place is torn if the game dies in the middle. So before its first
+// byte changes, the save puts a backup in the file itself, past both records: the old record,
+// the new one and a checksum. Every name of the file leads to it, every user who may read the
+// file reads it, a whole copy of the file keeps it; a file written anew by any program, or a
+// new file on a freed inode, has none. A load reads only the record's bytes from the start,
+// so a file with a backup loads as before; a finished save cuts the backup off.
 
 struct TBackup {
-    std::vector<std::uint8_t> Old;
-    std::uint32_t NewSize = 0;
-    std::uint32_t NewCrc = 0;
+    std::size_t Start = 0; // where the backup begins in the file
+    std::size_t OldSize = 0;
+    // A save killed while it wrote the backup leaves only its start, and its file untouched.
+    bool Whole = false;
+    std::vector<std::uint8_t> Old; // a whole backup's
+    std::vector<std::uint8_t> New;
 };
 
-std::vector<std::uint8_t> EncodeBackup(const TFileIdentity& file, const std::uint8_t* old,
-                                       std::size_t oldSize, const std::uint8_t* record,
-                                       std::size_t size);
-// The backup in bytes, if it is whole and is the given file's.
-std::optional<TBackup> DecodeBackup(const std::vector<std::uint8_t>& bytes,
-                                    const TFileIdentity& file);
+// Where a save puts the backup: a page boundary past both records.
+std::size_t BackupStart(std::size_t oldSize, std::size_t newSize);
 
-// What a file stands for, given its backup: what it holds if that is whole, the new record
-// or the old one, else the old one from the backup.
-const std::vector<std::uint8_t>& ResolveRecord(const std::vector<std::uint8_t>& current,
-                                               const TBackup& backup);
+// The backup's bytes, to be written at BackupStart and to end the file.
+std::vector<std::uint8_t> EncodeBackup(std::size_t start, const std::vector<std::uint8_t>& old,
+                                       const std::uint8_t* record, std::size_t size);
 
-// A backup on disk, and the folders made for it, taken away with it when left empty.
-struct TWrittenBackup {
-    std::string Path;
-    std::vector<std::string> MadeFolders;
-};
+// The backup in the file's bytes, if there is one: its start (with a checksum of its own) on a
+// page boundary, whole if it ends the file.
+std::optional<TBackup> DecodeBackup(const std::vector<std::uint8_t>& file);
 
-// Backups beside their file or, where its folder may not be written, in the player's state
-// folder ($XDG_STATE_HOME/voltrix, by default ~/.local/state/voltrix).
-class TSaveBackups {
-public:
-    explicit TSaveBackups(const TSystemCalls& calls) : m_calls(&calls) {}
-    void SetSystemCalls(const TSystemCalls& calls) { m_calls = &calls; }
+// What the bytes before the backup hold: the old record, the new one, the two mixed block for
+// block (each block of 512 bytes the old one's, the new one's, or the start of one and the
+// rest of the other), or anything else.
+enum class THead { Old, New, Torn, Other };
+THead HeadOf(const std::vector<std::uint8_t>& file, const TBackup& backup);
 
-    // The backup of the file at target, if one of the player's or the file's owner is there.
-    std::optional<TBackup> Find(const std::string& target, const TFileIdentity& file) const;
+// The file's bytes as they stand for a record: the old record for a torn file, else the file
+// itself without its backup.
+std::vector<std::uint8_t> ResolveRecord(const std::vector<std::uint8_t>& file);
 
-    // Makes the backup durable before the file is written; errors are reported for target.
-    TStorageError Write(const std::string& target, const TFileIdentity& file,
-                        const std::vector<std::uint8_t>& old, const std::uint8_t* record,
-                        std::size_t size, TWrittenBackup& written) const;
-
-    // Once the new record is durable in the file.
-    static void Remove(const TWrittenBackup& written);
-
-private:
-    TStorageError WriteIn(const std::string& folder, const std::string& name,
-                          const std::string& target, const std::vector<std::uint8_t>& bytes) const;
-
-    const TSystemCalls* m_calls;
-};
+// The largest file a save or a load reads whole: a backup of the largest record kept.
+std::size_t LargestBackedFile();

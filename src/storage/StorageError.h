@@ -9,7 +9,8 @@ enum class TStorageFault {
     Io,          // reading or writing a file: Number is one of IoError's run-time numbers
     System,      // any other failure the system reports: Number is its errno
     NotRestored, // a failed in-place save whose old record could not be put back: Number
-                 // is the failure's own; the next load of that file recovers the old record
+                 // is the failure's own; a load gives the old record, or the new one if it
+                 // was written whole
     BadRecord,   // a saved cube the game cannot show: Number is a RecordProblem
     BadPicture,  // the start picture or its hidden title: Number is a PictureProblem
 };

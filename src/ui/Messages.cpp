@@ -239,8 +239,8 @@ QString StorageErrorText(const TStorageError& error) {
         return OtherIoErrorText(error.Number);
     case TStorageFault::NotRestored:
         return QString::fromUtf8("L'enregistrement a échoué et l'ancien cube n'a pas pu être "
-                                 "remis dans le fichier : il sera retrouvé au prochain "
-                                 "chargement de ce fichier.");
+                                 "remis dans le fichier : ce fichier donnera l'ancien cube, ou le "
+                                 "nouveau s'il a pu être écrit en entier.");
     case TStorageFault::BadRecord:
         return QString::fromUtf8("Ce fichier n'est pas un cube VOLTRIX valide : %1.")
             .arg(QString::fromUtf8(RecordProblemText(error.Number)));

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <sys/resource.h>
@@ -21,12 +22,17 @@ namespace {
 using CrashSafeSaveTest = FileFixture;
 
 // Writes go out 512 bytes at a time with a pause between, so that a kill lands in the middle
-// of a write most of the time.
+// of a write most of the time; longer pauses in the record's place than past it (where a save
+// in place puts its backup), so that kills tear records too.
 struct SlowSystemCalls : TSystemCalls {
     ssize_t Write(int fd, const void* data, std::size_t size) const override {
-        std::this_thread::sleep_for(std::chrono::microseconds(150));
+        const bool record = ::lseek(fd, 0, SEEK_CUR) < 16384;
+        std::this_thread::sleep_for(std::chrono::microseconds(record ? 600 : 150));
         return TSystemCalls::Write(fd, data, std::min<std::size_t>(size, 512));
     }
+    // A kill loses nothing the kernel holds: flushes to the disk only make kills land in
+    // them rather than in writes.
+    int Sync(int) const override { return 0; }
 };
 
 std::vector<std::uint8_t> Pattern(std::size_t size, int seed) {
@@ -40,6 +46,19 @@ struct stat StatOf(const fs::path& path) {
     struct stat s {};
     ::stat(path.c_str(), &s);
     return s;
+}
+
+// The seed of a randomised test: VOLTRIX_TEST_SEED if set, else a new one; printed with the
+// way to run the test again with it.
+unsigned TestSeed() {
+    const char* given = std::getenv("VOLTRIX_TEST_SEED");
+    const unsigned seed = given && *given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10))
+                                          : std::random_device()();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::printf(
+        "seed %u; to run again: VOLTRIX_TEST_SEED=%u storage_tests --gtest_filter='%s.%s'\n", seed,
+        seed, test->test_suite_name(), test->name());
+    return seed;
 }
 
 class KillTest : public CrashSafeSaveTest, public ::testing::WithParamInterface<bool> {};
@@ -57,15 +76,18 @@ TEST_P(KillTest, NoKillTearsAFile) {
     if (inPlace)
         fs::create_hard_link(path, other);
 
-    const unsigned seed = std::random_device()();
-    std::printf("seed %u\n", seed);
+    const unsigned seed = TestSeed();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(0, 30000); // microseconds
+    std::uniform_int_distribution<int> delay(0, 40000); // microseconds
     const auto whole = [&](const std::vector<std::uint8_t>& back) {
         return back == records[0] || back == records[1] ||
                std::equal(back.begin(), back.end(), first.begin());
     };
     int torn = 0;
+    // Kills that left the file with more than a record (a backup in it) or a temporary file
+    // beside it, and those of them that left a record torn (the file's own or the
+    // temporary's).
+    int insideWrites = 0, tornSeen = 0;
     for (int kill = 0; kill < 200; ++kill) {
         const pid_t child = ::fork();
         // Never kill(-1): that would end every process of the user.
@@ -84,6 +106,23 @@ TEST_P(KillTest, NoKillTearsAFile) {
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "a save failed at kill " << kill;
+        const std::vector<std::uint8_t> raw = Contents(path);
+        const std::vector<std::uint8_t> head(raw.begin(),
+                                             raw.begin() + std::min<long>(Size, raw.size()));
+        const bool headWhole = head == records[0] || head == records[1] ||
+                               std::equal(head.begin(), head.end(), first.begin());
+        bool inside = raw.size() > Size && raw != first; // a backup past the record
+        bool tornHere = !headWhole;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename().string().rfind(".voltrix-save-", 0) != 0)
+                continue;
+            inside = true;
+            const std::vector<std::uint8_t> partial = Contents(entry.path());
+            tornHere = tornHere || (partial.size() < Size && !partial.empty());
+            fs::remove(entry.path()); // as the next save would once it is stale
+        }
+        insideWrites += inside;
+        tornSeen += inside && tornHere;
 
         std::vector<std::uint8_t> back(Size);
         ASSERT_FALSE(file.ReadRecord(path, back.data(), back.size())) << "kill " << kill;
@@ -95,6 +134,10 @@ TEST_P(KillTest, NoKillTearsAFile) {
         }
     }
     EXPECT_EQ(torn, 0) << "loads that gave a torn record";
+    // Else the test proved nothing: the kills must have struck saves in the middle.
+    EXPECT_GT(insideWrites, 20) << "kills that landed inside a save's writes";
+    EXPECT_GT(tornSeen, 0) << "kills that left a record torn";
+    std::printf("%d kills inside writes, %d left a record torn\n", insideWrites, tornSeen);
     // Whatever the last kill left, the next save finishes the job and leaves no backup.
     ASSERT_FALSE(Save(path));
     std::vector<std::uint8_t> back(record.size());
@@ -144,10 +187,13 @@ TEST_F(CrashSafeSaveTest, AFailedRestoreIsReportedAndTheOldRecordComesBack) {
     fs::create_hard_link(path, folder / "autre-nom.vx3");
     FaultySystemCalls calls;
     calls.brokenPath = path.string();
-    // Part of the new record lands, so the file is torn when the restore fails.
+    // Part of the new record lands, so the file is torn when the restore fails; the disk
+    // fails under the record only, not past it.
     calls.brokenAfter = record.size() / 2;
+    calls.brokenBelow = old.size();
     file.SetSystemCalls(calls);
     EXPECT_EQ(Save(path), (TStorageError{TStorageFault::NotRestored, EIO}));
+    EXPECT_NE(Contents(path), old) << "the file was not torn";
 
     for (const fs::path& name : {path, folder / "autre-nom.vx3"}) {
         std::vector<std::uint8_t> back(old.size());
@@ -162,9 +208,9 @@ TEST_F(CrashSafeSaveTest, AFailedRestoreIsReportedAndTheOldRecordComesBack) {
     EXPECT_EQ(FilesInFolder(), 2u);
 }
 
-// In a folder the player may not write the backup goes to the game's state folder, made for
-// it and taken away with the last backup.
-TEST_F(CrashSafeSaveTest, TheBackupOfAFileInAFolderNotOursGoesToTheStateFolder) {
+// In a folder the player may not write the backup still goes in the file itself: no state
+// folder is made, and the file gives its old record all the same.
+TEST_F(CrashSafeSaveTest, TheBackupOfAFileInAFolderNotOursStaysInTheFile) {
     const fs::path path = folder / "partie.vx3";
     const std::vector<std::uint8_t> old = Pattern(15688, 6);
     Put(path, old);
@@ -175,10 +221,11 @@ TEST_F(CrashSafeSaveTest, TheBackupOfAFileInAFolderNotOursGoesToTheStateFolder) 
         FaultySystemCalls calls;
         calls.brokenPath = path.string();
         calls.brokenAfter = record.size() / 2;
+        calls.brokenBelow = old.size();
         file.SetSystemCalls(calls);
         if (Save(path).Fault != TStorageFault::NotRestored)
             return 1;
-        if (!fs::exists(state / "voltrix") || fs::is_empty(state / "voltrix"))
+        if (fs::exists(state))
             return 2;
         std::vector<std::uint8_t> back(old.size());
         if (file.ReadRecord(path, back.data(), back.size()) || back != old)
@@ -186,7 +233,7 @@ TEST_F(CrashSafeSaveTest, TheBackupOfAFileInAFolderNotOursGoesToTheStateFolder) 
         file.SetSystemCalls(TSystemCalls::Real());
         if (Save(path) || Contents(path) != record)
             return 4;
-        return fs::exists(state / "voltrix") ? 5 : 0;
+        return fs::exists(state) ? 5 : 0;
     };
     if (::geteuid() == 0) {
         // Root writes everywhere: the save runs as another user, in root's folder.

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <limits>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 // The system's calls with faults planted: a call that fails with an error, or reads and
 // writes that stop after a number of bytes. Each fault strikes once (but a broken path's), so that
@@ -32,6 +34,10 @@ struct FaultySystemCalls : TSystemCalls {
     std::string brokenPath;
     std::size_t brokenAfter = 0;
     int brokenError = EIO;
+    // Only writes that start below this offset go through the broken part of the disk.
+    std::size_t brokenBelow = Never;
+    // The game dies instead, at once, where the disk would fail.
+    bool killedAtBreak = false;
 
     int Open(const char* path, int flags, mode_t mode) const override {
         if (Strikes(openError))
@@ -46,7 +52,9 @@ struct FaultySystemCalls : TSystemCalls {
                         [&](std::size_t n) { return TSystemCalls::Read(fd, data, n); });
     }
     ssize_t Write(int fd, const void* data, std::size_t size) const override {
-        if (broken.count(fd)) {
+        if (broken.count(fd) && static_cast<std::size_t>(::lseek(fd, 0, SEEK_CUR)) < brokenBelow) {
+            if (brokenWritten >= brokenAfter && killedAtBreak)
+                ::raise(SIGKILL);
             if (brokenWritten >= brokenAfter) {
                 errno = brokenError;
                 return -1;

@@ -150,6 +150,12 @@ private slots:
             << io << 100 << QString::fromUtf8("Lecture au-delà de la fin de fichier");
         QTest::newRow("disk full") << io << 101 << "Disque plein";
         QTest::newRow("another") << io << 28 << "Erreur E/S 28";
+        // What a load of that file gives, whoever loads it through whichever name.
+        QTest::newRow("a failed save not put back")
+            << int(TStorageFault::NotRestored) << EIO
+            << QString::fromUtf8("L'enregistrement a échoué et l'ancien cube n'a pas pu être "
+                                 "remis dans le fichier : ce fichier donnera l'ancien cube, ou le "
+                                 "nouveau s'il a pu être écrit en entier.");
         QTest::newRow("a corner")
             << record << RecordProblem::Corner
             << "Ce fichier n'est pas un cube VOLTRIX valide : un coin de cube n'est pas un nombre "
