@@ -217,6 +217,10 @@ TEST_F(CrashSafeSaveTest, TheBackupOfAFileInAFolderNotOursStaysInTheFile) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                               fs::perms::group_write | fs::perms::others_read |
                               fs::perms::others_write);
+    // Nor in the state folder's place without XDG_STATE_HOME.
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::unsetenv("XDG_STATE_HOME");
+    ::setenv("HOME", (state / "home").c_str(), 1);
     const auto body = [&] {
         FaultySystemCalls calls;
         calls.brokenPath = path.string();
@@ -251,6 +255,7 @@ TEST_F(CrashSafeSaveTest, TheBackupOfAFileInAFolderNotOursStaysInTheFile) {
         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_EQ(body(), 0);
     }
+    ::setenv("HOME", home.c_str(), 1);
     EXPECT_EQ(FilesInFolder(), 1u);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
@@ -132,6 +133,42 @@ TEST_F(FileAttributesTest, AttributesThatCannotBeCopiedKeepTheFile) {
     EXPECT_EQ(StatOf(path).st_ino, inode);
     EXPECT_EQ(Attribute(path, AccessAcl), SharedAcl);
     EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+// A new file gets the mode and ACL that open gives any program's new file in that folder,
+// under that umask: the reference is a file the test makes itself beside it.
+TEST_F(FileAttributesTest, ANewFileGetsTheModeAnyProgramsNewFileGets) {
+    const std::vector<std::uint8_t> withMask = AclBytes({{UserObj, 6, NoId},
+                                                         {User, 6, 65534},
+                                                         {GroupObj, 4, NoId},
+                                                         {Mask, 6, NoId},
+                                                         {Other, 0, NoId}});
+    const struct {
+        const char* name;
+        mode_t umask;
+        bool acl;
+    } cases[] = {{"umask 022", 022, false},
+                 {"umask 077", 077, false},
+                 {"umask 002", 002, false},
+                 {"default ACL, umask 022", 022, true},
+                 {"default ACL, umask 077", 077, true}};
+    for (const auto& c : cases) {
+        const fs::path sub = folder / c.name;
+        fs::create_directory(sub);
+        if (c.acl && !Set(sub, DefaultAcl, withMask))
+            GTEST_SKIP() << "the filesystem of " << folder << " refuses ACLs";
+        const mode_t before = ::umask(c.umask);
+        const int fd = ::open((sub / "touched").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        const TStorageError saved = Save(sub / "nouvelle.vx3");
+        ::umask(before);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+        ASSERT_FALSE(saved) << c.name;
+        EXPECT_EQ(StatOf(sub / "nouvelle.vx3").st_mode, StatOf(sub / "touched").st_mode)
+            << c.name << ": " << std::oct << StatOf(sub / "nouvelle.vx3").st_mode;
+        EXPECT_EQ(Attribute(sub / "nouvelle.vx3", AccessAcl), Attribute(sub / "touched", AccessAcl))
+            << c.name;
+    }
 }
 
 } // namespace

@@ -381,4 +381,45 @@ TEST_F(SaveTargetsTest, CleanupTakesOnlyTheSavesOwnOldFiles) {
     EXPECT_EQ(fs::exists(others), chowned) << "another user's file is theirs";
 }
 
+// As soon as the save has opened the file, another program moves it aside and puts in its
+// place a link to a file of the player's elsewhere: the save writes the file it opened,
+// never the link's target, and says it saved.
+class LinkSwappedInTest : public SaveTargetsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LinkSwappedInTest, WritesOnlyWhatTheNameNamedWhenItBegan) {
+    const fs::path path = folder / "partie.vx3", parked = folder / "parked.vx3";
+    Put(path, std::vector<std::uint8_t>(300, 9));
+    if (GetParam())
+        fs::create_hard_link(path, folder / "second.vx3");
+    fs::create_directory(folder / "ailleurs");
+    const fs::path notes = folder / "ailleurs" / "notes.txt";
+    const std::vector<std::uint8_t> words = {'n', 'o', 't', 'e', 's'};
+    Put(notes, words);
+    struct Swapping : TSystemCalls {
+        fs::path path, parked, notes;
+        mutable bool swapped = false;
+        int Open(const char* p, int flags, mode_t mode) const override {
+            const int fd = TSystemCalls::Open(p, flags, mode);
+            if (!swapped) {
+                swapped = true;
+                ::rename(path.c_str(), parked.c_str());
+                ::symlink(notes.c_str(), path.c_str());
+            }
+            return fd;
+        }
+    } calls;
+    calls.path = path;
+    calls.parked = parked;
+    calls.notes = notes;
+    file.SetSystemCalls(calls);
+    const TStorageError error = Save(path);
+    EXPECT_FALSE(error) << error.Number;
+    EXPECT_EQ(Contents(notes), words) << "the save wrote through a link made after it began";
+    EXPECT_EQ(Contents(parked), record);
+    EXPECT_TRUE(fs::is_symlink(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LinkSwappedInTest, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "in_place" : "replaced"; });
+
 } // namespace
