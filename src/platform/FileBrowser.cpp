@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <sys/stat.h>
@@ -51,8 +50,8 @@ QString ShownName(const std::string& name) {
 }
 
 TFileBrowser::TFileBrowser(QWidget* owner, bool saving, const QString& title, const QString& filter,
-                           std::string suffix, const std::string& folder)
-    : QDialog(owner), m_suffix(std::move(suffix)) {
+                           std::string suffix, const std::string& folder, TBrowserIcons icons)
+    : QDialog(owner), m_suffix(std::move(suffix)), m_icons(std::move(icons)) {
     setWindowTitle(title);
     auto* parent = Button(QString::fromUtf8("Dossier parent"), this);
     auto* home = Button(QString::fromUtf8("Dossier personnel"), this);
@@ -108,10 +107,8 @@ void TFileBrowser::ShowFolder(const std::string& folder) {
     m_picked.clear();
     m_folderLabel->setText(ShownName(m_folder));
     m_list->clear();
-    const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
     for (const TFolderEntry& entry : m_entries)
-        new QListWidgetItem(entry.IsFolder ? folderIcon : fileIcon,
+        new QListWidgetItem(entry.IsFolder ? m_icons.Folder : m_icons.File,
                             ShownName(entry.Name) + (entry.IsFolder ? "/" : ""), m_list);
 }
 

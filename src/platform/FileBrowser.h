@@ -5,6 +5,7 @@
 #include "platform/FolderListing.h"
 
 #include <QDialog>
+#include <QIcon>
 
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 
+// The icons of a dialog's list, made once and given to each run: icons made anew each time
+// would each leave their pictures in Qt's pixmap cache.
+struct TBrowserIcons {
+    QIcon Folder;
+    QIcon File;
+};
+
 // The open and save dialogs' window: a folder's folders and files of one kind, a name to
 // type, and names kept as the system's bytes from the listing to the file chosen. It keeps
 // nothing between runs.
@@ -21,7 +29,7 @@ class TFileBrowser : public QDialog {
     Q_OBJECT
 public:
     TFileBrowser(QWidget* owner, bool saving, const QString& title, const QString& filter,
-                 std::string suffix, const std::string& folder);
+                 std::string suffix, const std::string& folder, TBrowserIcons icons);
 
     // Once accepted: the path typed or picked, absolute, and not a folder.
     const std::string& Chosen() const { return m_chosen; }
@@ -37,6 +45,7 @@ private:
     const TFolderEntry* EntryOf(const QListWidgetItem* item) const;
 
     std::string m_suffix;
+    TBrowserIcons m_icons;
     std::string m_folder;
     std::vector<TFolderEntry> m_entries;
     std::string m_chosen;

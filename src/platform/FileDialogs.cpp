@@ -6,6 +6,9 @@
 #include "platform/FolderListing.h"
 #include "platform/ModalKeeper.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -39,8 +42,13 @@ bool TFileDialog::Execute() {
     }
     // Our own dialog, not Qt's: Qt's turns names into text (losing bytes that are not UTF-8)
     // and writes its settings to the home folder.
+    if (m_folderIcon.isNull()) {
+        QStyle* style = m_owner ? m_owner->style() : QApplication::style();
+        m_folderIcon = style->standardIcon(QStyle::SP_DirIcon);
+        m_fileIcon = style->standardIcon(QStyle::SP_FileIcon);
+    }
     TFileBrowser dialog(m_owner, m_mode == Mode::Save, m_title, m_filter, m_defaultSuffix,
-                        m_folder.empty() ? HomeFolder() : m_folder);
+                        m_folder.empty() ? HomeFolder() : m_folder, {m_folderIcon, m_fileIcon});
     dialog.setObjectName(m_mode == Mode::Open ? "OpenDialog1" : "SaveDialog1");
     if (RunModalDialog(dialog) != QDialog::Accepted)
         return false;

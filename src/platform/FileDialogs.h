@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -35,5 +36,8 @@ private:
     std::string m_defaultSuffix;
     std::string m_path;
     std::string m_folder;
+    // The list's icons, made at the first run and kept for the next ones.
+    QIcon m_folderIcon;
+    QIcon m_fileIcon;
     Answer m_answer;
 };

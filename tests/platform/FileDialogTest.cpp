@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -239,6 +240,38 @@ private slots:
             QVERIFY(chose);
         }
         QCOMPARE(Everything(home->path()), before);
+    }
+
+    // A game's dialogs are run again and again: once Qt's own caches are warm, a run leaves
+    // the heap as it found it (it grew by some kilobytes a run when each dialog drew new
+    // icons, which Qt's pixmap cache kept).
+    void runsLeaveNothingBehind() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps what it frees");
+#endif
+        QTemporaryDir folder;
+        for (const char* name : {"a.vx3", "b.vx3", "c.vx3"})
+            MakeFile(QFile::encodeName(folder.filePath(name)).toStdString());
+        QDir(folder.path()).mkdir("dossier");
+        QWidget owner;
+        TFileDialog dialog(&owner, TFileDialog::Mode::Open, "VOLTRIX", "VOLTRIX (*.vx3)", "vx3");
+        const auto run = [&] {
+            bool chose = false;
+            QVERIFY(RunDialog(
+                dialog, [&](TFileBrowser* shown) { Type(shown, folder.filePath("a.vx3")); },
+                chose));
+        };
+        for (int i = 0; i < 20; ++i)
+            run();
+        const std::size_t before = ::mallinfo2().uordblks;
+        constexpr int Runs = 100;
+        for (int i = 0; i < Runs; ++i)
+            run();
+        const std::size_t after = ::mallinfo2().uordblks;
+        const double perRun = (double(after) - double(before)) / Runs;
+        qInfo("heap in use: %zu bytes, then %zu after %d runs (%.0f a run)", before, after, Runs,
+              perRun);
+        QVERIFY2(perRun < 256, qPrintable(QString("%1 bytes a run").arg(perRun)));
     }
 
 private:
