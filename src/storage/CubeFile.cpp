@@ -152,8 +152,8 @@ TCubeFile::TAttempt TCubeFile::TryWrite(const std::string& path, const std::uint
         return IoErrorFromErrno(errno, path);
     if (!S_ISREG(opened.st_mode))
         return IoFailure(IoError::AccessDenied);
-    if (!SameFile(s, opened))
-        return std::nullopt;
+    if (opened.st_nlink == 0)
+        return std::nullopt; // removed since it was opened
     // From here on only this file is written: in place through its descriptor, or replaced
     // where the kernel says it is, if the name there still holds it.
     const std::string place = PlaceOf(file.Fd(), opened);

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <map>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -421,5 +422,32 @@ TEST_P(LinkSwappedInTest, WritesOnlyWhatTheNameNamedWhenItBegan) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, LinkSwappedInTest, ::testing::Bool(),
                          [](const auto& test) { return test.param ? "in_place" : "replaced"; });
+
+// Another program swaps the name between a link to the file and a second name of the file
+// itself, as fast as it can: every save goes through (a race is tried again, never reported
+// as an error) and writes that file.
+TEST_F(SaveTargetsTest, ANameSwappedBetweenALinkAndTheFileStillSaves) {
+    const fs::path path = folder / "partie.vx3", real = folder / "real.vx3";
+    Put(real, std::vector<std::uint8_t>(300, 1));
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        const fs::path link = folder / "staged-link", name = folder / "staged-name";
+        while (!stop) {
+            ::symlink("real.vx3", link.c_str());
+            ::rename(link.c_str(), path.c_str());
+            ::link(real.c_str(), name.c_str());
+            ::rename(name.c_str(), path.c_str());
+        }
+    });
+    std::map<int, int> failures; // by error number
+    for (int i = 0; i < 300; ++i)
+        if (const TStorageError error = Save(path))
+            ++failures[error.Number];
+    stop = true;
+    swapper.join();
+    for (const auto& [number, count] : failures)
+        ADD_FAILURE() << count << " of 300 saves failed with error " << number;
+    EXPECT_EQ(Contents(real), record);
+}
 
 } // namespace
