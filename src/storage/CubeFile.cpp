@@ -115,7 +115,8 @@ TStorageError TCubeFile::ReadRecord(const std::string& path, std::uint8_t* recor
         return IoErrorFromErrno(errno, path);
     // A save in place that died leaves a backup that tells what the file stands for.
     const std::vector<std::uint8_t> whole = ResolveRecord(bytes);
-    std::memcpy(record, whole.data(), std::min(size, whole.size()));
+    if (!whole.empty())
+        std::memcpy(record, whole.data(), std::min(size, whole.size()));
     return whole.size() < size ? IoFailure(IoError::ReadBeyondEnd) : TStorageError{};
 }
 
