@@ -24,7 +24,8 @@ protected:
                  ("voltrix-cubefile-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(folder);
         fs::create_directories(folder);
-        // Backups that cannot go beside their file go here, never to the real home.
+        // The game keeps no state folder: were a save to make one, it would be here, never in
+        // the real home.
         state = fs::temp_directory_path() /
                 ("voltrix-state-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(state);
