@@ -172,7 +172,7 @@ TBestResultsFile::TProblem TBestResultsFile::Write(const TBestTable& table, int&
         return failed();
     RemoveStaleTemporaries(m_folder); // what killed writes left
     std::string temporary;
-    const int fd = CreateTemporary(m_calls, m_folder, temporary);
+    const int fd = CreateTemporary(m_calls, m_folder, temporary, 0666);
     if (fd < 0)
         return failed();
     TRemovedUnlessKept removed(temporary);
