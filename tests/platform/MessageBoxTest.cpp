@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,8 +13,8 @@
 #include <QtTest>
 
 // The real boxes, as shown: the application title as caption, a line at each carriage return,
-// one "OK" button, an icon only for errors; and boxes of every size sit in the middle of the
-// screen, frame and all.
+// one "OK" button, an icon only for errors, told to a screen reader by its lines; and boxes of
+// every size sit in the middle of the screen, frame and all.
 class MessageBoxTest : public QObject {
     Q_OBJECT
 private slots:
@@ -46,7 +47,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, lines);
         QRect shown;
-        QString caption, shownText;
+        QString caption, shownText, spokenName, spokenDescription;
         QStringList buttons;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QTimer poll;
@@ -58,6 +59,11 @@ private slots:
             caption = box->windowTitle();
             shownText = box->text();
             icon = box->icon();
+            // What a screen reader reads of the box, as it asks.
+            if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box)) {
+                spokenName = spoken->text(QAccessible::Name);
+                spokenDescription = spoken->text(QAccessible::Description);
+            }
             for (const QAbstractButton* button : box->buttons())
                 buttons << button->text();
             box->accept();
@@ -78,6 +84,8 @@ private slots:
         QVERIFY(shown.isValid());
         QCOMPARE(caption, QString("VOLTRIX"));
         QCOMPARE(shownText, lines);
+        QCOMPARE(spokenName, QString("VOLTRIX"));
+        QCOMPARE(spokenDescription, lines); // its lines, not its title again
         QCOMPARE(buttons, QStringList{"OK"});
         QCOMPARE(icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
         const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
