@@ -97,14 +97,6 @@ std::optional<TStickerSpot> NearestSpot(const std::vector<TStickerSpot>& spots, 
     return best;
 }
 
-TRect StickerMarkBounds(const TStickerSpot& spot) {
-    const int out = RingGap + RingCount;
-    return TRect{std::min(spot.Rect.Left - out, spot.At.X - PickHalf),
-                 std::min(spot.Rect.Top - out, spot.At.Y - PickHalf),
-                 std::max(spot.Rect.Right + out, spot.At.X + PickHalf + 1),
-                 std::max(spot.Rect.Bottom + out, spot.At.Y + PickHalf + 1)};
-}
-
 void PaintStickerCursor(TCanvas& canvas, const TStickerSpot& spot) {
     const TColor rings[RingCount] = {Black, White, Black};
     for (int i = 0; i < RingCount; ++i) {

@@ -36,5 +36,3 @@ std::optional<TStickerSpot> NearestSpot(const std::vector<TStickerSpot>& spots, 
 // Every pixel these do not cover stays as painted.
 void PaintStickerCursor(TCanvas& canvas, const TStickerSpot& spot);
 void PaintStickerPick(TCanvas& canvas, const TStickerSpot& spot);
-// The rectangle that the cursor or the pick's mark may cover, right and bottom outside.
-TRect StickerMarkBounds(const TStickerSpot& spot);

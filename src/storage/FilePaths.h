@@ -7,7 +7,4 @@
 // The folder part of a path: "." for a bare name, "/" for a name at the root.
 std::string FolderOf(const std::string& path);
 
-// The last part of a path.
-std::string NameOf(const std::string& path);
-
 bool IsFolder(const std::string& path);
