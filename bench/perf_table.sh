@@ -20,6 +20,8 @@ build=${1:-$here/../build/default}
 game=$build/src/voltrix
 floor=$build/bench/floor_window
 timer=$build/bench/x_event_timer
+# The window manager probe that ctest gives the end-to-end tests, from the same build.
+export VOLTRIX_WM_READY=${VOLTRIX_WM_READY:-$build/tests/e2e/wm_ready}
 runs=${RUNS:-3}
 starts=${STARTS:-7} # start-ups per round: each is short, and noisy
 turns=${TURNS:-8}   # turns timed per round
