@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ModalWatchdog.h"
+
 #include "model/GameState.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -32,6 +34,7 @@ inline void CreateGame() {
     CreateForms();
     Pauses.clear();
     Form1->SetPauseForTests([](int milliseconds) { Pauses.push_back(milliseconds); });
+    WatchForUnansweredModals(Form1);
 }
 
 // Message boxes shown while the hook is set, in order, as the player would see them.
