@@ -34,7 +34,19 @@ window_shot spinning-1
 spinning() { window_shot spinning-2 && ! same_image spinning-1 spinning-2; }
 wait_for "the cube to spin" spinning
 menu i
-# Three timer periods apart: a spinning cube would have moved.
-still() { window_shot still-1 && sleep 0.3 && window_shot still-2 && same_image still-1 still-2; }
+# Shots taken two steps of the title's scroll apart: the same timer ticks the title every
+# five ticks and would turn a spinning cube at each, so at least five turns lie between them.
+title() { xdotool getwindowname "$MAIN"; }
+title_moved_from() { [ "$(title)" != "$1" ]; }
+still() {
+    window_shot still-1 || return 1
+    local step
+    for step in 1 2; do
+        local was
+        was=$(title) || return 1
+        wait_for "the title to scroll" title_moved_from "$was"
+    done
+    window_shot still-2 && same_image still-1 still-2
+}
 wait_for "the cube to hold still" still
 pass
