@@ -9,8 +9,6 @@
 . "$(dirname "$0")/lib.sh"
 e2e_begin screen-reader
 command -v orca >/dev/null || fail "orca is not installed (scripts/install-deps installs it)"
-# Orca starts only once no other Orca of the same user runs.
-! pgrep -u "$(id -u)" -x orca >/dev/null || fail "another Orca of this user is running: Orca would wait for it"
 plan=$3
 CENTRES=$2
 start_xvfb
@@ -22,7 +20,10 @@ E2E_PIDS+=("$bus_pid")
 start_openbox
 log=$E2E_DIR/orca.log
 # Orca writes its log through a buffer: opened line by line here, so that each line is there
-# to wait for as it is spoken.
+# to wait for as it is spoken. Orca refuses to start while a process of this user is named
+# orca, and names itself so: this one keeps its own name and looks for no other, so that it
+# runs beside the player's own Orca or another test's (its bus, runtime folder and settings
+# are its own).
 /usr/bin/python3 -c '
 import builtins, runpy, sys
 log, settings = sys.argv[1], sys.argv[2]
@@ -33,7 +34,11 @@ def line_open(file, mode="r", *args, **kwargs):
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_open
 sys.argv = ["orca", "--debug-file", log, "-u", settings]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+cli = runpy.run_path("/usr/bin/orca", run_name="orca_cli")
+main = cli["main"]
+main.__globals__["otherOrcas"] = lambda: []
+main.__globals__["setProcessName"] = lambda name: None
+sys.exit(main())
 ' "$log" "$E2E_DIR/orca-settings" >"$E2E_DIR/orca.out" 2>&1 &
 E2E_PIDS+=($!)
 
