@@ -67,6 +67,10 @@ void TModalKeeper::End(QWidget* window) {
     }
 }
 
+QWidget* TModalKeeper::Innermost() const {
+    return m_runs.empty() ? nullptr : m_runs.back().window.data();
+}
+
 void TModalKeeper::BringBack() {
     m_bringBackQueued = false;
     const std::vector<QPointer<QWidget>> minimised = std::move(m_minimised);
@@ -111,7 +115,17 @@ int RunModalDialog(QDialog& dialog) {
         Application->Keeper().Begin(&dialog);
     dialog.show();
     loop.exec(QEventLoop::DialogExec);
-    if (Application)
+    if (Application) {
         Application->Keeper().End(&dialog);
+        // The keys go where the player can act: to the run this one came from (the window
+        // manager would hand them to the disabled main window under it), else the main window.
+        QWidget* back = Application->Keeper().Innermost();
+        if (!back)
+            back = Application->MainForm();
+        if (back && back->isVisible() && back->isEnabled() && !Application->Terminated()) {
+            back->raise();
+            back->activateWindow();
+        }
+    }
     return dialog.result();
 }

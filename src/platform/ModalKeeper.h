@@ -21,6 +21,8 @@ public:
     // Around each modal run, innermost last.
     void Begin(QWidget* window);
     void End(QWidget* window);
+    // The window of the innermost run still on, if any.
+    QWidget* Innermost() const;
 
 private:
     struct Watched {
