@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Messages.h"
 
+#include "ui/SpeechMessages.h"
+
 namespace {
 
 const QChar CR(13);
@@ -88,7 +90,7 @@ QString ColorName(TColor colour) {
 
 QString StickerText(TColor side, int row, int column, TColor colour, bool picked) {
     QString text = QString::fromUtf8("Face %1, rangée %2, colonne %3 : %4")
-                       .arg(ColorName(side))
+                       .arg(SideColorName(side))
                        .arg(row)
                        .arg(column)
                        .arg(ColorName(colour));

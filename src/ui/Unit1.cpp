@@ -17,6 +17,7 @@
 #include "storage/TitlePicture.h"
 #include "ui/FormGlobals.h"
 #include "ui/Messages.h"
+#include "ui/SpeechMessages.h"
 #include "ui/StartupError.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -62,7 +63,7 @@ TForm1::TForm1(const QByteArray& picture)
       m_canvas(QSize(DesignClientWidth, DesignClientHeight), devicePixelRatioF()) {
     setObjectName("Form1");
     setAccessibleName("VOLTRIX");
-    setAccessibleDescription(MainWindowDescription());
+    setAccessibleDescription(ShortDescriptionText());
     setAttribute(Qt::WA_TranslucentBackground);
     // The offscreen platform of the tests has no window shapes.
     m_platformHasMasks = QGuiApplication::platformName() != QLatin1String("offscreen");
@@ -167,6 +168,7 @@ void TForm1::Sleep(int milliseconds) {
 }
 
 void TForm1::FormActivate() {
+    TellWaitingNews();
     // The start dialog opens over the painted cube: an activation that comes before the
     // window is first on screen leaves it to the first exposure.
     if (FirstActivation && Form2 && m_exposed) {

@@ -104,6 +104,13 @@ public:
 
     // Keyboard play: arrows, Space, Enter and Esc; true when the key was one of them.
     bool StickerKey(int key, Qt::KeyboardModifiers modifiers);
+    // The keys that say where the player is (I, O, C, P, Ctrl+letter) and a refused undo;
+    // true when the key was one of them. They change nothing.
+    bool WhereAmIKey(int key, Qt::KeyboardModifiers modifiers);
+    // Tells a screen reader a line now if the window has the keys, else once it has them back.
+    void Tell(const QString& line);
+    // A game begins (news: how): its news and the instructions, once.
+    void TellGameStart(const QString& news);
     // The sticker under the keyboard's cursor while it shows, and the one picked; Z = 0: none.
     TFaceletRef KeyCursor() const { return m_keyCursorShown ? m_keyCursor : TFaceletRef{}; }
     TFaceletRef KeyPick() const { return m_keyPick; }
@@ -190,14 +197,18 @@ private:
     // The keyboard's cursor and pick, over the painted cube.
     void PaintKeyMarks();
     void HideKeyCursor();
-    // Tells a screen reader the news (may be empty), then the sticker under the cursor.
-    void Announce(const QString& news = QString());
+    // Tells a screen reader the news (may be empty), then the sticker under the cursor (with
+    // its pick unless the news just said it).
+    void Announce(const QString& news = QString(), bool sayPick = true);
+    // Tells a screen reader a line, alone.
+    void Speak(const QString& line);
+    void TellWaitingNews();
     // The pick ends: by Escape, the same sticker again, a mouse press, or its side turned away.
     void DropKeyPick(const QString& news);
     // A second pick on another sticker: the turn, or what keeps it from being one.
     void PlayKeyTurn(Qt::KeyboardModifiers modifiers, const TStickerSpot& to);
     // The sticker's name as a screen reader says it, with its row and column as seen now.
-    QString StickerName(const TFaceletRef& sticker) const;
+    QString StickerName(const TFaceletRef& sticker, bool sayPick = true) const;
     // A turn of the side that a letter names (U, D, L, R, F, B); false for other keys.
     bool SideLetterKey(int key, Qt::KeyboardModifiers modifiers);
     TSpokenItems::Item SpokenSticker(int number);
@@ -226,6 +237,7 @@ private:
     TMouseMoveWatcher m_mouseWatcher{[this] { HideKeyCursor(); }};
     // The stickers as a screen reader finds them, by number.
     TSpokenItems m_spoken{this, 54, [this](int number) { return SpokenSticker(number); }};
+    QString m_toTell;    // news waiting for the window's activation
     QRect m_shownBounds; // painted bounds of the frame on screen
     std::vector<QRect> m_maskRuns;
     bool m_platformHasMasks = true;

@@ -8,12 +8,25 @@
 #include "storage/SavedCube.h"
 #include "ui/FormGlobals.h"
 #include "ui/Messages.h"
+#include "ui/SpeechMessages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
+#include <QFile>
 #include <QScrollBar>
 
 #include <vector>
+
+namespace {
+
+// The file's own name, without its folder, as the player chose it.
+QString FileNameOf(const std::string& path) {
+    const std::string::size_type slash = path.rfind('/');
+    return QFile::decodeName(
+        QByteArray::fromStdString(slash == std::string::npos ? path : path.substr(slash + 1)));
+}
+
+} // namespace
 
 void TForm1::SaveCube() {
     if (!SaveDialog1.Execute())
@@ -25,6 +38,8 @@ void TForm1::SaveCube() {
         CubeFile.WriteRecord(SaveDialog1.FilePath(), image.data(), image.size());
     if (error)
         ShowErrorBox(StorageErrorText(error));
+    else
+        Tell(SavedText(FileNameOf(SaveDialog1.FilePath())));
 }
 
 bool TForm1::LoadCube() {
@@ -48,6 +63,7 @@ bool TForm1::LoadCubeFile(const std::string& path) {
     StartHistory(-1);
     ProjectCubeBox();
     PaintCube();
+    TellGameStart(LoadedText(FileNameOf(path)));
     if (Form2->InModalRun())
         Form2->EndModal(1);
     return true;

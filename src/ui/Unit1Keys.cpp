@@ -127,6 +127,7 @@ bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
     PickableStickers(m_spots, width(), height());
     std::optional<TStickerSpot> at = SpotOf(m_spots, m_keyCursor);
     QString news;
+    bool sayPick = true;
     if (!m_keyCursorShown || !at) {
         // Shown again where it was, or first near the middle of the picture.
         if (!at)
@@ -148,6 +149,7 @@ bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
     } else if (m_keyPick.Z == 0) {
         m_keyPick = m_keyCursor;
         news = KeyPickedText();
+        sayPick = false; // once is enough
     } else if (IsPicked(m_keyPick, m_keyCursor)) {
         DropKeyPick(KeyPickDroppedText());
         return true;
@@ -156,7 +158,7 @@ bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
     PaintCube();
-    Announce(news);
+    Announce(news, sayPick);
     return true;
 }
 
@@ -231,10 +233,10 @@ void TForm1::HideKeyCursor() {
     m_spoken.Focus(0, QString());
 }
 
-QString TForm1::StickerName(const TFaceletRef& s) const {
+QString TForm1::StickerName(const TFaceletRef& s, bool sayPick) const {
     const TGridPlace place = GridPlaceOf(s);
     return StickerText(SideColor(s.Face), place.Row, place.Column,
-                       Cube[s.Z][s.Y][s.X].Colors[s.Face], IsPicked(m_keyPick, s));
+                       Cube[s.Z][s.Y][s.X].Colors[s.Face], sayPick && IsPicked(m_keyPick, s));
 }
 
 TSpokenItems::Item TForm1::SpokenSticker(int number) {
@@ -249,11 +251,11 @@ TSpokenItems::Item TForm1::SpokenSticker(int number) {
     return {};
 }
 
-void TForm1::Announce(const QString& news) {
+void TForm1::Announce(const QString& news, bool sayPick) {
     if (!m_keyCursorShown || m_keyCursor.Z == 0) {
         m_spoken.Focus(0, news);
         return;
     }
-    const QString sticker = StickerName(m_keyCursor);
+    const QString sticker = StickerName(m_keyCursor, sayPick);
     m_spoken.Focus(m_keyCursor.Facelet, news.isEmpty() ? sticker : news + " " + sticker);
 }

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "ui/FormGlobals.h"
 #include "ui/Messages.h"
+#include "ui/SpeechMessages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
@@ -67,7 +68,8 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
         PopupMenuAtCube();
         return;
     }
-    if (HistoryKey(e->key(), e->modifiers()) || StickerKey(e->key(), e->modifiers()))
+    if (HistoryKey(e->key(), e->modifiers()) || WhereAmIKey(e->key(), e->modifiers()) ||
+        StickerKey(e->key(), e->modifiers()))
         return;
     TForm::keyPressEvent(e);
 }
@@ -86,6 +88,7 @@ void TForm1::Annuller1Click() {
     ProjectCubeBox();
     PaintCube();
     Annuller1->setEnabled(false);
+    Tell(UndoneText());
 }
 
 void TForm1::ToggleDragMode(QAction* mode, QAction* other, int cursor) {

@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "ui/DialogFrame.h"
 #include "ui/FormGlobals.h"
+#include "ui/SpeechMessages.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 
@@ -92,6 +93,7 @@ void TForm2::Button1Click() {
         Form1->PaintCube();
         Form1->Sleep(ScramblePauseMilliseconds);
     }
+    Form1->TellGameStart(NewCubeText(Difficulty));
 }
 
 void TForm2::Button2Click() {

@@ -175,9 +175,9 @@ private slots:
         QVERIFY(MoveCursorTo(28));
         QVERIFY2(form.match(Announced()).hasMatch(), qPrintable(Announced()));
         Key(Qt::Key_Space);
-        // Sticker 28 is the middle of the magenta side in a new game.
-        QCOMPARE(Announced(), QString::fromUtf8("Choisie. Face magenta, rangée 2, colonne 2 : "
-                                                "magenta, choisie"));
+        // Sticker 28 is the middle of the magenta side in a new game; "choisie" said once.
+        QCOMPARE(Announced(),
+                 QString::fromUtf8("Choisie. Face magenta, rangée 2, colonne 2 : magenta"));
         QTest::mouseMove(Form1, QPoint(5, 4));
         QCOMPARE(Announced(), QString()); // the cursor hidden
     }

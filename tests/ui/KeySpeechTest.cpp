@@ -91,7 +91,11 @@ private slots:
         QVERIFY(Walk(28));
         const QString at28 = QString::fromUtf8("Face magenta, rangée 2, colonne 2 : magenta");
         Say(Qt::Key_Space);
-        QCOMPARE(Last(), QString::fromUtf8("Choisie. ") + at28 + ", choisie");
+        QCOMPARE(Last(), QString::fromUtf8("Choisie. ") + at28); // the word once
+        // Away and back: the pick is said with the sticker.
+        Say(Qt::Key_Up);
+        Say(Qt::Key_Down);
+        QCOMPARE(Last(), at28 + ", choisie");
         Say(Qt::Key_Space);
         QCOMPARE(Last(), QString::fromUtf8("Choix annulé. ") + at28);
         Say(Qt::Key_Space);

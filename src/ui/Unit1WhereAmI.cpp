@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+// Keys that tell a player who cannot see the cube where things stand, changing nothing: the
+// instructions again, the orientation, a side read row by row, how far from solved; and the
+// news of actions that would otherwise pass in silence.
+#include "ui/Unit1.h"
+
+#include "model/GameState.h"
+#include "render/StickerGrid.h"
+#include "render/ViewSides.h"
+#include "ui/SpeechMessages.h"
+
+#include <QAction>
+
+#include <array>
+
+namespace {
+
+using TIndexes = std::array<int, 3>; // x, y, z, each 1..3
+
+// The axis across which a side lies and its index on it.
+struct TSidePlace {
+    int axis, index;
+};
+
+TSidePlace PlaceOfSide(int side) {
+    switch (side) {
+    case 1:
+        return {2, 1};
+    case 2:
+        return {2, 3};
+    case 3:
+        return {1, 1};
+    case 5:
+        return {1, 3};
+    case 6:
+        return {0, 1};
+    default:
+        return {0, 3};
+    }
+}
+
+TFaceletRef StickerAt(int side, const TIndexes& at) {
+    const TCubie& c = Cube[at[2]][at[1]][at[0]];
+    return TFaceletRef{static_cast<Byte>(at[2]), static_cast<Byte>(at[1]), static_cast<Byte>(at[0]),
+                       static_cast<Byte>(side), c.Facelet[side]};
+}
+
+TColor ColourAt(int side, const TIndexes& at) {
+    return Cube[at[2]][at[1]][at[0]].Colors[side];
+}
+
+// Calls f(indexes) for the nine stickers of a side.
+template <typename F>
+void ForEachSticker(int side, F f) {
+    const TSidePlace p = PlaceOfSide(side);
+    const int a = p.axis == 0 ? 1 : 0, b = p.axis == 2 ? 1 : 2;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) {
+            TIndexes at{};
+            at[p.axis] = p.index;
+            at[a] = i;
+            at[b] = j;
+            f(at);
+        }
+}
+
+TColor MiddleColour(int side) {
+    const TSidePlace p = PlaceOfSide(side);
+    TIndexes at{2, 2, 2};
+    at[p.axis] = p.index;
+    return ColourAt(side, at);
+}
+
+int FinishedSides() {
+    int finished = 0;
+    for (int side = 1; side <= 6; ++side) {
+        bool one = true;
+        const TColor middle = MiddleColour(side);
+        ForEachSticker(side,
+                       [&](const TIndexes& at) { one = one && ColourAt(side, at) == middle; });
+        finished += one;
+    }
+    return finished;
+}
+
+// The side a letter names as the player sees the cube now; 0 for other keys.
+int SideOfLetterKey(int key, char& letter) {
+    const TViewSides v = ViewSides();
+    const struct {
+        int key;
+        char letter;
+        int side;
+    } letters[] = {{Qt::Key_F, 'F', v.Front}, {Qt::Key_B, 'B', v.Back}, {Qt::Key_U, 'U', v.Up},
+                   {Qt::Key_D, 'D', v.Down},  {Qt::Key_L, 'L', v.Left}, {Qt::Key_R, 'R', v.Right}};
+    for (const auto& l : letters)
+        if (l.key == key) {
+            letter = l.letter;
+            return l.side;
+        }
+    return 0;
+}
+
+char LetterOfSide(int side) {
+    const TViewSides v = ViewSides();
+    return side == v.Front  ? 'F'
+           : side == v.Back ? 'B'
+           : side == v.Up   ? 'U'
+           : side == v.Down ? 'D'
+           : side == v.Left ? 'L'
+                            : 'R';
+}
+
+// A side's outward direction along the cubie indexes' axes (x, y, z): one of them -1 or 1.
+TIndexes NormalOf(int side) {
+    const TSidePlace p = PlaceOfSide(side);
+    TIndexes n{0, 0, 0};
+    n[p.axis] = p.index - 2;
+    return n;
+}
+
+int Dot(const TIndexes& at, const TIndexes& n) {
+    return (at[0] - 2) * n[0] + (at[1] - 2) * n[1] + (at[2] - 2) * n[2];
+}
+
+// A side as seen facing it, in the letters' frame: row 1 next to the side above it (the up
+// side for the four around, the back for the up side, the front for the down side), column 1
+// on the left. The same whether the side is in sight or not.
+QString ReadSideByLetter(char letter) {
+    const TViewSides v = ViewSides();
+    struct Frame {
+        char letter;
+        int side, top, right;
+    };
+    const Frame frames[] = {{'F', v.Front, v.Up, v.Right}, {'B', v.Back, v.Up, v.Left},
+                            {'L', v.Left, v.Up, v.Front},  {'R', v.Right, v.Up, v.Back},
+                            {'U', v.Up, v.Back, v.Right},  {'D', v.Down, v.Front, v.Right}};
+    for (const Frame& f : frames) {
+        if (f.letter != letter)
+            continue;
+        const TIndexes top = NormalOf(f.top), right = NormalOf(f.right);
+        std::array<TColor, 9> rows{};
+        ForEachSticker(f.side, [&](const TIndexes& at) {
+            rows[(1 - Dot(at, top)) * 3 + 1 + Dot(at, right)] = ColourAt(f.side, at);
+        });
+        return SideReadText(letter, MiddleColour(f.side), rows);
+    }
+    return {};
+}
+
+// The side under the cursor in the cursor's own rows and columns, as the arrows walk them.
+QString ReadCursorSide(int side) {
+    std::array<TColor, 9> rows{};
+    ForEachSticker(side, [&](const TIndexes& at) {
+        const TGridPlace place = GridPlaceOf(StickerAt(side, at));
+        if (place.Row >= 1 && place.Column >= 1)
+            rows[(place.Row - 1) * 3 + place.Column - 1] = ColourAt(side, at);
+    });
+    return SideReadText(LetterOfSide(side), MiddleColour(side), rows);
+}
+
+} // namespace
+
+bool TForm1::WhereAmIKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (!CubeReady)
+        return false;
+    const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier) {
+        if (key == Qt::Key_Z && !Annuller1->isEnabled()) {
+            // The menu's shortcut is off: nothing to undo, said so.
+            Speak(NothingToUndoText());
+            return true;
+        }
+        char letter = 0;
+        if (SideOfLetterKey(key, letter) != 0) {
+            Speak(ReadSideByLetter(letter));
+            return true;
+        }
+        return false;
+    }
+    if (mods != Qt::NoModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_I:
+        Speak(InstructionsText());
+        return true;
+    case Qt::Key_O: {
+        const TViewSides v = ViewSides();
+        Speak(OrientationText(MiddleColour(v.Up), MiddleColour(v.Front), MiddleColour(v.Right)));
+        return true;
+    }
+    case Qt::Key_C: {
+        const int side =
+            m_keyCursorShown && m_keyCursor.Z != 0 ? m_keyCursor.Face : ViewSides().Front;
+        Speak(ReadCursorSide(side));
+        return true;
+    }
+    case Qt::Key_P:
+        Speak(ProgressText(FinishedSides()));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::Speak(const QString& line) {
+    m_spoken.Focus(0, line);
+}
+
+void TForm1::Tell(const QString& line) {
+    // A screen reader follows the focus of the active window only: news told while a dialog
+    // is in front waits for the window's activation.
+    if (isActiveWindow() && isEnabled()) {
+        Speak(line);
+        return;
+    }
+    m_toTell = m_toTell.isEmpty() ? line : m_toTell + QChar(' ') + line;
+}
+
+void TForm1::TellGameStart(const QString& news) {
+    Tell(news + QChar(' ') + InstructionsText());
+}
+
+void TForm1::TellWaitingNews() {
+    if (m_toTell.isEmpty())
+        return;
+    const QString line = m_toTell;
+    m_toTell.clear();
+    Speak(line);
+}
