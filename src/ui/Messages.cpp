@@ -262,6 +262,8 @@ std::string CommandLineHelpText() {
            "sur deux vignettes ; U, D, L, R, F, B tournent les faces vues, Maj à l'envers.\n"
            "Retour arrière reprend un coup de plus, Maj+Retour arrière le rejoue ;\n"
            "T dit et montre un instant le nombre de coups et le temps de la partie.\n"
+           "Sans rien changer : I redit les consignes, O dit l'orientation, C lit la face\n"
+           "du curseur, Ctrl+U, D, L, R, F, B lit cette face, P dit les faces finies.\n"
            "\n"
            "  --help     affiche cette aide et quitte\n"
            "  --version  affiche la version et quitte\n";
