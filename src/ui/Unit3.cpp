@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "ui/DialogFrame.h"
 #include "ui/FormGlobals.h"
+#include "ui/SpeechMessages.h"
 #include "ui/Unit1.h"
 
 #include <QCheckBox>
@@ -144,6 +145,8 @@ void TForm3::ScrollBar1Change() {
 
 void TForm3::Button1Click() {
     close();
+    // Sliders say their values as they move; the main window says where they were left.
+    Form1->Tell(OptionsText(TrackBar1->value(), ScrollBar1->value()));
 }
 
 bool TForm3::AnimationOn() const {

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,6 +92,16 @@ private slots:
                          QString::fromUtf8("Cube chargé : ma partie.vx3. Un cube 3×3×3")),
                      qPrintable(Form1->SpokenLine()));
         QVERIFY(Form1->SpokenLine().contains(Instructions));
+    }
+
+    void theOptionsAreSaidWhenValidated() {
+        Form3->ShowModeless();
+        QTRY_VERIFY(Form3->isActiveWindow());
+        Form3->TrackBar1->setValue(12);
+        Form3->ScrollBar1->setValue(40);
+        QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+        QTRY_COMPARE(Form1->SpokenLine(),
+                     QString::fromUtf8("Configuration : taille 12, difficulté 40 tours."));
     }
 
     // A load cancelled in the start dialog: the keys go back to the start dialog, not to the
