@@ -89,8 +89,9 @@ void Show(MessageKind kind, const QString& text) {
     box.setObjectName(kind == MessageKind::Error ? "ErrorBox" : "MessageBox");
     box.button(QMessageBox::Ok)->setText("OK");
     box.setTextFormat(Qt::PlainText);
+    // The title as its name; its lines a screen reader reads from the label, once (a
+    // description with the same lines would have them read twice).
     box.setAccessibleName(caption);
-    box.setAccessibleDescription(lines);
     if (Application && Application->MessageBoxHook())
         Application->MessageBoxHook()(kind, box);
     else

@@ -2,10 +2,14 @@
 # SPDX-FileCopyrightText: 2026 VOLTRIX developers
 # SPDX-License-Identifier: MIT
 # A game won by keys alone under the screen reader, Orca, whose debug log tells what it says
-# (no sound device needed): the start dialog, the cursor's stickers, a side turned by its
-# letter and back, a refused pick, every turn, and the congratulation. Each key waits for
-# the game's answer to be spoken before the next.
+# (no sound device needed): the start dialog, a load cancelled there that gives the keys back
+# to it, the new cube and the instructions once, the where-am-I keys saying what the tests'
+# own cube holds, a line repeated that is spoken each time, the help and About boxes read
+# once and closed with the keys back on the cube, the cursor's stickers, a side turned by
+# its letter and back, a refused pick, every turn, and the congratulation. Each key waits
+# for the game's answer to be spoken before the next.
 # Usage: screen_reader.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY KEY_PLAN_BINARY
+#        SIDE_READING_BINARY
 . "$(dirname "$0")/lib.sh"
 e2e_begin screen-reader
 command -v orca >/dev/null || fail "orca is not installed (scripts/install-deps installs it)"
@@ -53,10 +57,60 @@ wait_for "the main window" game_window 482 453
 MAIN=$(game_window 482 453)
 read -r WX WY < <(window_position "$MAIN")
 wait_for "the start dialog spoken" said "Nouveau cube"
+DIALOG=$(start_dialog)
+# speech: what Orca has spoken, one line per utterance (an utterance of several lines joined).
+speech() {
+    awk '/^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\.[0-9]+ - / { if (u != "") print u; u = "" }
+        /SPEECH OUTPUT: / { u = $0; next } u != "" { u = u " " $0 } END { if (u != "") print u }' \
+        "$log" 2>/dev/null
+}
+# lines TEXT: how many utterances of Orca hold TEXT.
+lines() { speech | grep -cF "$1" || true; }
+# A load cancelled: the keys come back to the start dialog by themselves, where Orca says
+# the button again; never to the disabled main window under it.
+send_keys "$DIALOG" Tab
+wait_for "the load button spoken" said "Charger un cube"
+xdotool key Return
+file_dialog_up() { xdotool search --onlyvisible --name '^Charger un cube$' >/dev/null 2>&1; }
+wait_for "the load dialog" file_dialog_up
+before=$(lines "Charger un cube")
+xdotool key Escape
+back_on_dialog() { ! file_dialog_up && focused "$DIALOG" && [ "$(lines "Charger un cube")" -gt "$before" ]; }
+wait_for "the keys back on the start dialog, said" back_on_dialog
+[ "$(lines "grisé")" -eq 0 ] || fail "Orca said a window is greyed: $(grep -F "grisé" "$log" | head -n 3)"
+xdotool key shift+Tab
+wait_for "the new cube button spoken again" said "Nouveau cube"
 press_enter() { keys_to "$(start_dialog)" Return; }
 until_done "the start dialog to close" press_enter start_dialog_gone
 turns=(--scramble 25)
 wait_for_cube "the scrambled cube" "${turns[@]}"
+wait_for "the new cube spoken" said "Nouveau cube, mélangé en 25 tours. Un cube 3×3×3"
+
+# The where-am-I keys: each says what the tests' own cube holds, and changes nothing.
+"$4" "${turns[@]}" >"$E2E_DIR/readings" || fail "no readings"
+while IFS=$'\t' read -r key line; do
+    xdotool key "$key"
+    wait_for "$key spoken as the reference has it: $line" said "$line"
+done <"$E2E_DIR/readings"
+# The same line twice is spoken twice.
+progress=$(grep -P '^p\t' "$E2E_DIR/readings" | cut -f2)
+times=$(lines "$progress")
+xdotool key p
+again() { [ "$(lines "$progress")" -gt "$times" ]; }
+wait_for "the progress spoken again" again
+wait_for_cube "the cube after the where-am-I keys" "${turns[@]}"
+
+# A box read once, closed by a key: the keys back on the cube.
+for box in "F1 Pour jouer au Voltrix" "ctrl+F1 Retrouvez d'autres Jeux sur"; do
+    key=${box%% *}
+    words=${box#* }
+    xdotool key "$key"
+    box_said() { [ "$(lines "$words")" -gt 0 ]; }
+    wait_for "the box of $key spoken" box_said
+    xdotool key Return
+    back_on_cube() { focused "$MAIN"; }
+    wait_for "the keys back on the cube after $key" back_on_cube
+done
 
 "$plan" --warm-up >"$E2E_DIR/plan" || fail "no plan"
 count=$(($(wc -l <"$E2E_DIR/plan") - 1))
@@ -99,4 +153,10 @@ while read -r line; do
 done <"$E2E_DIR/plan"
 
 wait_for "the congratulation spoken" said "*   Bravo! vous avez gagnier"
+# Once each: the instructions (this game's start), the boxes' texts, the congratulation.
+for words in "I redit ces consignes" "Pour jouer au Voltrix" "Retrouvez d'autres Jeux sur" \
+    "Bravo! vous avez gagnier"; do
+    heard=$(lines "$words")
+    [ "$heard" -eq 1 ] || fail "\"$words\" spoken $heard times: $(grep -F "$words" "$log" | cut -c1-120)"
+done
 pass
