@@ -66,8 +66,13 @@ public:
     QRect rect() const override {
         if (!m_owner->window)
             return {};
-        const QRect local = m_index < m_owner->count ? m_owner->describe(m_index + 1).Rect
-                                                     : m_owner->window->rect();
+        // Each voice a pixel smaller than the one before: a screen reader takes two objects
+        // of one role, name and place for one, and says nothing when the focus goes from one
+        // to the other (Orca does), so a line said twice in a row would be said once.
+        const int voice = m_index - m_owner->count;
+        const QRect local = m_index < m_owner->count
+                                ? m_owner->describe(m_index + 1).Rect
+                                : m_owner->window->rect().adjusted(0, 0, -voice, -voice);
         return QRect(m_owner->window->mapToGlobal(local.topLeft()), local.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }

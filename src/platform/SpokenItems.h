@@ -14,7 +14,8 @@ class QWidget;
 // the items as accessible children of the window, the one under the player's cursor holding
 // the accessible focus, and lines spoken as they come. A screen reader speaks what takes the
 // focus, so every line goes out as a focus change: on the item itself when the line is its
-// name, else on one of two voices taken in turn, so that a line said twice is said twice.
+// name, else on one of two voices taken in turn, so that a line said twice is said twice
+// (the two differ in place as well as in identity, as a screen reader tells objects apart).
 class TSpokenItems {
 public:
     struct Item {

@@ -99,16 +99,29 @@ xdotool key p
 again() { [ "$(lines "$progress")" -gt "$times" ]; }
 wait_for "the progress spoken again" again
 wait_for_cube "the cube after the where-am-I keys" "${turns[@]}"
+# Four turns of the same side: four lines alike, each spoken (and the cube as it was).
+turned_f="Tourné, face avant, sens horaire."
+times=$(lines "$turned_f")
+for i in 1 2 3 4; do
+    xdotool key f
+    turned_again() { [ "$(lines "$turned_f")" -ge $((times + i)) ]; }
+    wait_for "F turn $i spoken" turned_again
+done
+wait_for_cube "the cube after four F turns" "${turns[@]}"
 
 # A box read once, closed by a key: the keys back on the cube.
 for box in "F1 Pour jouer au Voltrix" "ctrl+F1 Retrouvez d'autres Jeux sur"; do
     key=${box%% *}
     words=${box#* }
+    ok_before=$(lines "OK push button")
     xdotool key "$key"
-    box_said() { [ "$(lines "$words")" -gt 0 ]; }
+    # Read, with the keys on its button.
+    box_said() { [ "$(lines "$words")" -gt 0 ] && [ "$(lines "OK push button")" -gt "$ok_before" ]; }
     wait_for "the box of $key spoken" box_said
+    box_window=$(xdotool getwindowfocus)
+    [ "$box_window" != "$MAIN" ] || fail "the box of $key does not have the keys"
     xdotool key Return
-    back_on_cube() { focused "$MAIN"; }
+    back_on_cube() { focused "$MAIN" && ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qxF "$box_window"; }
     wait_for "the keys back on the cube after $key" back_on_cube
 done
 

@@ -170,6 +170,9 @@ private slots:
         QAccessibleInterface* second = window->focusChild();
         QVERIFY(first && second && first != second);
         QCOMPARE(first->text(QAccessible::Name), second->text(QAccessible::Name));
+        // Told apart by a screen reader: same role and name, so another place.
+        QCOMPARE(first->role(), second->role());
+        QVERIFY(first->rect() != second->rect());
     }
 
     // In the drag modes the keys still answer, and still change nothing.
