@@ -155,8 +155,21 @@ private slots:
         const int number = (row ? first.captured(1) : first.captured(2)).toInt();
         const TFaceletRef at41 =
             *FindFace(Cube, [](const TCubie&, const TFaceletRef& f) { return f.Facelet == 41; });
+        // The colour by its name in the README's words, from the tests' own colour table.
+        const std::pair<TColor, const char*> names[] = {{0xFFFF00, "cyan"},  {0xF0FBFF, "blanc"},
+                                                        {0x0000FF, "rouge"}, {0xFF00FF, "magenta"},
+                                                        {0x00FFFF, "jaune"}, {0xFF0000, "bleu"}};
+        const TColor shown = Cube[at41.Z][at41.Y][at41.X].Colors[at41.Face];
+        QString colour;
+        for (const auto& [c, name] : names)
+            if (c == shown)
+                colour = QString::fromUtf8(name);
+        QVERIFY(!colour.isEmpty());
         const QString news =
-            LineTurnedText(row, number, Cube[at41.Z][at41.Y][at41.X].Colors[at41.Face]);
+            QString::fromUtf8("Tourné, %1 %2 ; la première choisie montre %3.")
+                .arg(row ? QString::fromUtf8("rangée") : QString::fromUtf8("colonne"))
+                .arg(number)
+                .arg(colour);
         QVERIFY2(Last().startsWith(news + " Face "), qPrintable(Last()));
         QVERIFY(Form1->Annuller1->isEnabled());
     }

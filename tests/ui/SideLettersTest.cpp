@@ -79,11 +79,22 @@ private slots:
     }
 
     void aLetterTurnIsAnnounced() {
-        QTest::keyClick(Form1, Qt::Key_R);
-        QCOMPARE(Form1->SpokenLine(), SideTurnedText('R', true));
-        QTest::keyClick(Form1, Qt::Key_U, Qt::ShiftModifier);
-        QCOMPARE(Form1->SpokenLine(), SideTurnedText('U', false));
-        QCOMPARE(Form1->SpokenLine(), QString::fromUtf8("Tourné, face du haut, sens inverse."));
+        reference::Cube away;
+        TurnAway(away); // a letter and its turn back must not win the game
+        // Each letter's side by the words the README gives it, each way.
+        const std::pair<Qt::Key, const char*> sides[] = {
+            {Qt::Key_F, "avant"},  {Qt::Key_B, "arrière"},   {Qt::Key_U, "du haut"},
+            {Qt::Key_D, "du bas"}, {Qt::Key_L, "de gauche"}, {Qt::Key_R, "de droite"}};
+        for (const auto& [key, words] : sides) {
+            QTest::keyClick(Form1, key);
+            QCOMPARE(
+                Form1->SpokenLine(),
+                QString::fromUtf8("Tourné, face %1, sens horaire.").arg(QString::fromUtf8(words)));
+            QTest::keyClick(Form1, key, Qt::ShiftModifier);
+            QCOMPARE(
+                Form1->SpokenLine(),
+                QString::fromUtf8("Tourné, face %1, sens inverse.").arg(QString::fromUtf8(words)));
+        }
     }
 
     // The letters leave the menu's own shortcuts alone, and do nothing in the drag modes.
