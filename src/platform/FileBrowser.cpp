@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/FileBrowser.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <sys/stat.h>
@@ -96,6 +100,21 @@ TFileBrowser::TFileBrowser(QWidget* owner, bool saving, const QString& title, co
     connect(accept, &QPushButton::clicked, this, &TFileBrowser::TakeName);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    // A list that takes the keys says its entry under them, as a move to it would: screen
+    // readers else hear the list's size and no name.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != m_list)
+            return;
+        // After the list's own focus event, which comes once this signal has been handled.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_list->hasFocus() || m_list->currentRow() < 0 || !QAccessible::isActive())
+                return;
+            QAccessibleEvent event(m_list, QAccessible::Focus);
+            event.setChild(m_list->currentRow());
+            QAccessible::updateAccessibility(&event);
+        });
+    });
+
     ShowFolder(folder);
     m_name->setFocus();
 }
@@ -110,6 +129,12 @@ void TFileBrowser::ShowFolder(const std::string& folder) {
     for (const TFolderEntry& entry : m_entries)
         new QListWidgetItem(entry.IsFolder ? m_icons.Folder : m_icons.File,
                             ShownName(entry.Name) + (entry.IsFolder ? "/" : ""), m_list);
+    // The first entry current, not picked: a screen reader says it as the list takes the
+    // keys, and a list of one entry is heard without a key that could not move.
+    if (m_list->count() > 0) {
+        const QSignalBlocker quiet(m_list);
+        m_list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    }
 }
 
 const TFolderEntry* TFileBrowser::EntryOf(const QListWidgetItem* item) const {

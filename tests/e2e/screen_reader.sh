@@ -66,13 +66,26 @@ speech() {
 }
 # lines TEXT: how many utterances of Orca hold TEXT.
 lines() { speech | grep -cF "$1" || true; }
+said_in() { [ "$(lines "$1")" -gt 0 ]; }
 # A load cancelled: the keys come back to the start dialog by themselves, where Orca says
 # the button again; never to the disabled main window under it.
+: >"$HOME/ma partie.vx3"
+: >"$HOME/autre.vx3"
 send_keys "$DIALOG" Tab
 wait_for "the load button spoken" said "Charger un cube"
 xdotool key Return
 file_dialog_up() { xdotool search --onlyvisible --name '^Charger un cube$' >/dev/null 2>&1; }
 wait_for "the load dialog" file_dialog_up
+# The list's files by their names as the player moves through it.
+wait_for "the file name field spoken" said "Nom du fichier"
+xdotool key shift+Tab
+wait_for "the list spoken" said_in "Dossiers et fichiers"
+wait_for "the first file spoken with the list" said_in "autre.vx3"
+xdotool key Down
+wait_for "the second file spoken" said_in "ma partie.vx3"
+xdotool key Up
+first_again() { [ "$(lines "autre.vx3")" -ge 2 ]; }
+wait_for "the first file spoken again" first_again
 before=$(lines "Charger un cube")
 xdotool key Escape
 back_on_dialog() { ! file_dialog_up && focused "$DIALOG" && [ "$(lines "Charger un cube")" -gt "$before" ]; }
