@@ -45,7 +45,8 @@ QString InstructionsText() {
 
 QString ShortDescriptionText() {
     return QString::fromUtf8("Cube à tourner : flèches, Espace ou Entrée, Échap ; lettres des "
-                             "faces, Maj à l'envers ; I : les consignes.");
+                             "faces, Maj à l'envers ; Retour arrière reprend un coup, "
+                             "Maj+Retour arrière le rejoue, T dit les coups ; I : les consignes.");
 }
 
 QString NewCubeText(int turns) {
@@ -60,11 +61,11 @@ QString SavedText(const QString& fileName) {
     return QString::fromUtf8("Cube enregistré : %1.").arg(fileName);
 }
 
-QString UndoneText() {
+QString LastTurnUndoneText() {
     return QString::fromUtf8("Annulé, le dernier tour est défait.");
 }
 
-QString NothingToUndoText() {
+QString NoTurnToUndoText() {
     return QString::fromUtf8("Rien à annuler.");
 }
 

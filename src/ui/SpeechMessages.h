@@ -25,8 +25,8 @@ QString ShortDescriptionText();
 QString NewCubeText(int turns);              // a new cube, scrambled by so many turns
 QString LoadedText(const QString& fileName); // a saved cube loaded from the file
 QString SavedText(const QString& fileName);  // the cube saved in the file
-QString UndoneText();                        // the last turn undone
-QString NothingToUndoText();                 // an undo with nothing to undo
+QString LastTurnUndoneText();                // the last turn undone
+QString NoTurnToUndoText();                  // an undo with nothing to undo
 QString OptionsText(int size, int turns);    // the options as set: size bar, difficulty
 
 // The orientation: the colours of the sides up, in front and to the right.

@@ -88,7 +88,7 @@ void TForm1::Annuller1Click() {
     ProjectCubeBox();
     PaintCube();
     Annuller1->setEnabled(false);
-    Tell(UndoneText());
+    Tell(LastTurnUndoneText());
 }
 
 void TForm1::ToggleDragMode(QAction* mode, QAction* other, int cursor) {

@@ -168,7 +168,7 @@ bool TForm1::WhereAmIKey(int key, Qt::KeyboardModifiers modifiers) {
     if (mods == Qt::ControlModifier) {
         if (key == Qt::Key_Z && !Annuller1->isEnabled()) {
             // The menu's shortcut is off: nothing to undo, said so.
-            Speak(NothingToUndoText());
+            Speak(NoTurnToUndoText());
             return true;
         }
         char letter = 0;

@@ -69,7 +69,7 @@ private slots:
         Form1->activateWindow();
         QTRY_VERIFY(Form1->isActiveWindow());
         QCOMPARE(Form1->SpokenLine(), progress);
-        QVERIFY(Form1->accessibleDescription().size() < 120);
+        QVERIFY(Form1->accessibleDescription().size() * 3 < InstructionsText().size());
         QVERIFY(!Form1->accessibleDescription().contains(QString::fromUtf8("vu par un coin")));
         // On request, again.
         Key(Qt::Key_I);
