@@ -102,15 +102,17 @@ TFileBrowser::TFileBrowser(QWidget* owner, bool saving, const QString& title, co
 
     // A list that takes the keys says its entry under them, as a move to it would: screen
     // readers else hear the list's size and no name.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now != m_list)
+    // The list alone, not the dialog: focus moves as the dialog is being destroyed too.
+    QListWidget* list = m_list;
+    connect(qApp, &QApplication::focusChanged, list, [list](QWidget*, QWidget* now) {
+        if (now != list)
             return;
         // After the list's own focus event, which comes once this signal has been handled.
-        QTimer::singleShot(0, this, [this] {
-            if (!m_list->hasFocus() || m_list->currentRow() < 0 || !QAccessible::isActive())
+        QTimer::singleShot(0, list, [list] {
+            if (!list->hasFocus() || list->currentRow() < 0 || !QAccessible::isActive())
                 return;
-            QAccessibleEvent event(m_list, QAccessible::Focus);
-            event.setChild(m_list->currentRow());
+            QAccessibleEvent event(list, QAccessible::Focus);
+            event.setChild(list->currentRow());
             QAccessible::updateAccessibility(&event);
         });
     });
