@@ -13,8 +13,8 @@
 #include <QtTest>
 
 // The real boxes, as shown: the application title as caption, a line at each carriage return,
-// one "OK" button, an icon only for errors, told to a screen reader by its lines; and boxes of
-// every size sit in the middle of the screen, frame and all.
+// one "OK" button, an icon only for errors, told to a screen reader by its lines once; and
+// boxes of every size sit in the middle of the screen, frame and all.
 class MessageBoxTest : public QObject {
     Q_OBJECT
 private slots:
@@ -48,6 +48,7 @@ private slots:
         QFETCH(QString, lines);
         QRect shown;
         QString caption, shownText, spokenName, spokenDescription;
+        QStringList spokenLabels;
         QStringList buttons;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QTimer poll;
@@ -63,6 +64,12 @@ private slots:
             if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box)) {
                 spokenName = spoken->text(QAccessible::Name);
                 spokenDescription = spoken->text(QAccessible::Description);
+                // A screen reader reads a box's labels with it (Orca does).
+                for (int i = 0; i < spoken->childCount(); ++i)
+                    if (QAccessibleInterface* c = spoken->child(i);
+                        c && c->role() == QAccessible::StaticText &&
+                        !c->text(QAccessible::Name).isEmpty())
+                        spokenLabels << c->text(QAccessible::Name);
             }
             for (const QAbstractButton* button : box->buttons())
                 buttons << button->text();
@@ -85,7 +92,10 @@ private slots:
         QCOMPARE(caption, QString("VOLTRIX"));
         QCOMPARE(shownText, lines);
         QCOMPARE(spokenName, QString("VOLTRIX"));
-        QCOMPARE(spokenDescription, lines); // its lines, not its title again
+        // Its lines, once: in the label, with no description that repeats them (Orca would
+        // read them twice) or tells the title again.
+        QCOMPARE(spokenLabels, QStringList{lines});
+        QCOMPARE(spokenDescription, QString());
         QCOMPARE(buttons, QStringList{"OK"});
         QCOMPARE(icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
         const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
