@@ -133,8 +133,14 @@ for box in "F1 Pour jouer au Voltrix" "ctrl+F1 Retrouvez d'autres Jeux sur"; do
     wait_for "the box of $key spoken" box_said
     box_window=$(xdotool getwindowfocus)
     [ "$box_window" != "$MAIN" ] || fail "the box of $key does not have the keys"
+    where_before=$(lines "I : les consignes.")
     xdotool key Return
-    back_on_cube() { focused "$MAIN" && ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qxF "$box_window"; }
+    # The keys back on the cube, and Orca saying so (the window's short description) before
+    # the next key.
+    back_on_cube() {
+        focused "$MAIN" && ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qxF "$box_window" &&
+            [ "$(lines "I : les consignes.")" -gt "$where_before" ]
+    }
     wait_for "the keys back on the cube after $key" back_on_cube
 done
 
