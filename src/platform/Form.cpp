@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Form.h"
 
+#include "platform/ActiveFocus.h"
 #include "platform/Application.h"
+#include "platform/Iconic.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +25,8 @@ TForm::TForm(int left, int top, int clientWidth, int clientHeight, Qt::WindowFla
     if (Application)
         Application->RegisterForm(this);
 }
+
+TForm::~TForm() = default;
 
 int TForm::ShowModal() {
     if (Application && Application->Terminated())
@@ -66,7 +70,10 @@ void TForm::EndModal(int result) {
 
 void TForm::ShowModeless() {
     KeepAboveMainForm();
-    show();
+    if (isVisible() && Iconic(this))
+        Deiconify(this);
+    else
+        show();
     raise();
     activateWindow();
 }
@@ -114,6 +121,8 @@ bool TForm::event(QEvent* e) {
 void TForm::showEvent(QShowEvent* e) {
     // Once per window: Qt keeps one filter per object.
     windowHandle()->installEventFilter(this);
+    if (!m_activeFocus && Application && Application->MainForm() == this)
+        m_activeFocus = std::make_unique<TActiveFocus>();
     QWidget::showEvent(e);
 }
 

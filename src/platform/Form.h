@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QEventLoop;
+class TActiveFocus;
 class QMouseEvent;
 
 // The cursor identifiers of the designed forms.
@@ -22,6 +25,7 @@ class TForm : public QWidget {
 public:
     // Places the client area at (left, top) with the given size, as designed.
     TForm(int left, int top, int clientWidth, int clientHeight, Qt::WindowFlags flags);
+    ~TForm() override;
 
     // Shows the form and runs a nested event loop until EndModal, the close box or the end
     // of the application. The program's windows visible when it begins are disabled meanwhile;
@@ -64,4 +68,6 @@ private:
     // The last mouse event that reached the form's window.
     QEvent::Type m_windowMouseType = QEvent::None;
     QPointF m_windowMousePosition;
+    // The main form's: the game's windows take the keys the window manager gives them.
+    std::unique_ptr<TActiveFocus> m_activeFocus;
 };

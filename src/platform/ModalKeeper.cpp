@@ -3,6 +3,7 @@
 #include "platform/ModalKeeper.h"
 
 #include "platform/Application.h"
+#include "platform/Iconic.h"
 #include "platform/Workspace.h"
 
 #include <QDialog>
@@ -20,6 +21,9 @@ bool OnWayland() {
 }
 
 } // namespace
+
+TModalKeeper::TModalKeeper() = default;
+TModalKeeper::~TModalKeeper() = default;
 
 TModalKeeper::Watched TModalKeeper::Watch(QWidget* window) {
     Watched watched{window, {}};
@@ -48,9 +52,22 @@ void TModalKeeper::Minimised(QWidget* window) {
     }
 }
 
+void TModalKeeper::IconicWindow(WId id) {
+    const auto watched = [id](const Watched& w) {
+        return w.window && w.window->internalWinId() == id;
+    };
+    if (watched(m_main))
+        Minimised(m_main.window);
+    for (const Watched& run : m_runs)
+        if (watched(run))
+            Minimised(run.window);
+}
+
 void TModalKeeper::Begin(QWidget* window) {
     if (m_runs.empty() && Application && Application->MainForm() != window)
         m_main = Watch(Application->MainForm());
+    if (!m_iconicWatch)
+        m_iconicWatch = std::make_unique<TIconicWatch>([this](WId id) { IconicWindow(id); });
     m_runs.push_back(Watch(window));
 }
 
@@ -64,6 +81,7 @@ void TModalKeeper::End(QWidget* window) {
     if (m_runs.empty()) {
         disconnect(m_main.minimised);
         m_main = {};
+        m_iconicWatch.reset();
     }
 }
 
@@ -90,10 +108,10 @@ void TModalKeeper::BringBack() {
             window->windowHandle()->setWindowStates(Qt::WindowNoState);
             window->show();
             broughtBack = true;
-        } else if (window->isMinimized() && !OnAnotherWorkspace(window->windowHandle())) {
+        } else if (Iconic(window) && !OnAnotherWorkspace(window->windowHandle())) {
             // A request to the window manager: the window stays where it was, on its
             // workspace. (Out of sight on another workspace, it is not minimised.)
-            window->showNormal();
+            Deiconify(window);
             broughtBack = true;
         }
     };

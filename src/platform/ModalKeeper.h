@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QDialog;
+class TIconicWatch;
 
 // A modal run is the player's only way on: the game's other windows are disabled meanwhile.
 // Should a window manager minimise the run's window, or the main window under it (openbox
@@ -18,6 +20,8 @@ class QDialog;
 // is left as it is.
 class TModalKeeper : public QObject {
 public:
+    TModalKeeper();
+    ~TModalKeeper() override;
     // Around each modal run, innermost last.
     void Begin(QWidget* window);
     void End(QWidget* window);
@@ -31,6 +35,7 @@ private:
     };
     Watched Watch(QWidget* window);
     void Minimised(QWidget* window);
+    void IconicWindow(WId id);
     void BringBack();
 
     std::vector<Watched> m_runs; // innermost last
@@ -38,6 +43,8 @@ private:
     // Windows minimised since the last bring-back.
     std::vector<QPointer<QWidget>> m_minimised;
     bool m_bringBackQueued = false;
+    // While a run lasts: the window manager's own record, where Qt reads no minimise.
+    std::unique_ptr<TIconicWatch> m_iconicWatch;
 };
 
 // Runs the dialog as QDialog::exec() does, kept on screen by the application's keeper; unlike
