@@ -128,9 +128,15 @@ if [ "$managed" -eq 1 ]; then
     workspaces() { echo "$(xprop -id "$dialog" _NET_WM_DESKTOP | awk '{ print $NF }') $(xprop -id "$MAIN" _NET_WM_DESKTOP | awk '{ print $NF }')"; }
     opened_on=$(workspaces)
     switch_to 1
-    # A moment there: what the game does while its windows are out of sight. They stay where
-    # they were (mutter brings a window that asks for the focus to the workspace shown).
-    sleep 1
+    # What the game does while its windows are out of sight: they stay where they were
+    # (mutter brings a window that asks for the focus to the workspace shown). Whatever the
+    # game did about the switch is done once it has answered a ping, and what it asked of the
+    # window manager once that has managed a window of its own, mapped after: twice, for
+    # what the window manager's answer makes the game do.
+    for round in 1 2; do
+        "$VOLTRIX_ROUND_TRIP" "$MAIN" "$dialog" || fail "the game answered no ping"
+        wait_for "the window manager to manage a window" "$VOLTRIX_WM_READY"
+    done
     [ "$(workspaces)" = "$opened_on" ] || fail "the dialog and the cube went from workspaces $opened_on to $(workspaces)"
     switch_to 0
     wait_for "the start dialog back where it was after a workspace switch" back_with_main "$dialog" "$at"
@@ -143,22 +149,53 @@ wait_for "the options dialog" game_window 180 178
 options=$(game_window 180 178)
 check_dialog "options dialog" "$options"
 [ "$wm" != openbox ] || wait_for "the options dialog's frame at its place" outer_at "$options" 431 158
-if [ "$managed" -eq 1 ]; then
-    close_dialog "$options"
-else
+# close_options: through the window manager, or without one by "VALIDER".
+close_options() {
+    if [ "$managed" -eq 1 ]; then
+        close_dialog "$options"
+        return
+    fi
     click_validate() { click_in "$options" 84 161; } # "VALIDER"
     options_gone() { ! xdotool search --onlyvisible --pid "$GAME_PID" | grep -qx "$options"; }
     until_done "the options dialog to close" click_validate options_gone
-fi
+}
+close_options
 
-# "Nouveau CUBE  ": the start dialog goes, the cube stays, scrambled.
+# "Nouveau CUBE  ": the start dialog goes, the cube stays, scrambled. The pointer then rests
+# over the desktop, where a window manager may keep the focus for itself (awesome did).
 start_dialog_button 1
+xdotool mousemove 1270 1010
 on_screen() {
     if [ "$managed" -eq 1 ]; then shown_normally "$1"; else xwininfo -id "$1" | grep -q 'Map State: IsViewable'; fi
 }
 wait_for "the cube on screen" on_screen "$MAIN"
 read -r WX WY < <(window_position "$MAIN")
 wait_for_cube "the first scramble" --scramble 25
+
+# keys_back AFTER: once a dialog has closed, the keys go to the cube, with no one giving it
+# the focus: the X input focus is on the main window.
+keys_back() { wait_for "the keys back on the cube after $1" focused "$MAIN"; }
+keys_back "the start dialog"
+
+# "Configuration" (Ctrl+G, typed where the focus is) opens the options dialog; chosen again
+# while the dialog is minimised, it brings it back, where it was. (icewm, mutter and blackbox
+# offer no minimise for a window with a close box only, and i3 none at all.)
+xdotool key ctrl+g
+wait_for "the options dialog from Ctrl+G" game_window 180 178
+options=$(game_window 180 178)
+minimisable=$managed
+case "$wm" in icewm | mutter | blackbox | i3) minimisable=0 ;; esac
+if [ "$minimisable" -eq 1 ]; then
+    wait_for "the options dialog on screen" shown_normally "$options"
+    at=$(window_origin "$(toplevel "$options")")
+    xdotool windowminimize "$options"
+    iconic() { xprop -id "$options" WM_STATE | grep -q 'window state: Iconic'; }
+    wait_for "the options dialog minimised" iconic
+    send_keys "$MAIN" ctrl+g
+    wait_for "the options dialog back from a minimise on Ctrl+G" back_with_main "$options" "$at"
+fi
+close_options
+keys_back "the options dialog"
 
 # Around the cube, its white parts show what lies below and let a click through to it.
 if [ "$tiling" -eq 0 ]; then
@@ -180,6 +217,7 @@ menu_at=$(window_origin "$(new_window)")
 near "${menu_at% *}" "$x" && near "${menu_at#* }" "$y" || fail "the menu opened at ($menu_at), the click at ($x $y)"
 xdotool key n # "Annuller "
 wait_for_cube "the undone turn" --scramble 25
+keys_back "the popup menu"
 
 # The help box (F1), in the middle of the screen; minimised, it comes back.
 send_keys "$MAIN" F1
@@ -189,6 +227,7 @@ box=$(other_window)
 [ "$tiling" -eq 1 ] || wait_for "the help box in the middle of the screen" box_centred "$box"
 minimise_and_back "the help box" "$box"
 answer_box
+keys_back "the help box"
 
 # The save dialog (Ctrl+S): the same.
 send_keys "$MAIN" ctrl+s
@@ -196,6 +235,7 @@ wait_for "the save dialog" other_window
 save=$(other_window)
 minimise_and_back "the save dialog" "$save"
 close_dialog "$save"
+keys_back "the save dialog"
 
 # "Déplacer ", then a drag from a sticker: the window follows it.
 if [ "$tiling" -eq 0 ]; then
@@ -222,5 +262,9 @@ fi
 
 # Still playable: the keys reach the cube and open the help again.
 send_keys "$MAIN" F1
+answer_box
+keys_back "the last help box"
+# Typed where the focus is, F1 opens it once more.
+xdotool key F1
 answer_box
 pass

@@ -219,6 +219,25 @@ start_wm() {
         printf '# i3 config file (v4)\nfont pango:DejaVu Sans 10\nfloating_modifier Mod1\n' >"$E2E_DIR/i3.config"
         i3 -c "$E2E_DIR/i3.config" >"$log" 2>&1 &
         ;;
+    jwm | blackbox | cwm | awesome) "$1" >"$log" 2>&1 & ;;
+    ctwm) ctwm -W >"$log" 2>&1 & ;; # no welcome window
+    wmaker) wmaker --no-dock --no-clip --dont-restore >"$log" 2>&1 & ;;
+    marco)
+        # Its settings' schemas come with mate-settings-daemon-common.
+        start_session_bus
+        gnome_settings marco --replace >"$log" 2>&1 &
+        ;;
+    xfce4-session)
+        start_session_bus
+        xfce4-session >"$log" 2>&1 &
+        ;;
+    lxqt-session)
+        # LXQt's window manager is whichever the session names: openbox.
+        start_session_bus
+        mkdir -p "$HOME/.config/lxqt"
+        printf '[General]\nwindow_manager=openbox\n' >"$HOME/.config/lxqt/session.conf"
+        lxqt-session >"$log" 2>&1 &
+        ;;
     *) fail "no window manager $1" ;;
     esac
     E2E_PIDS+=($!)
