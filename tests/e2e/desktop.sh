@@ -27,6 +27,9 @@ tiling=0
 # from its own keys.
 managed=1
 [ "$wm" != bare ] || managed=0
+# ctwm has no EWMH close request: there too each dialog closes from its own keys or button.
+closes=$managed
+[ "$wm" != ctwm ] || closes=0
 
 below=5A8A3A
 start_xvfb
@@ -73,7 +76,7 @@ check_dialog "start dialog" "$dialog"
 
 # close_dialog WINDOW: asks the window manager to close it, else presses Escape in it.
 close_dialog() {
-    if [ "$managed" -eq 1 ]; then
+    if [ "$closes" -eq 1 ]; then
         close_window "$1"
         return
     fi
@@ -151,7 +154,7 @@ check_dialog "options dialog" "$options"
 [ "$wm" != openbox ] || wait_for "the options dialog's frame at its place" outer_at "$options" 431 158
 # close_options: through the window manager, or without one by "VALIDER".
 close_options() {
-    if [ "$managed" -eq 1 ]; then
+    if [ "$closes" -eq 1 ]; then
         close_dialog "$options"
         return
     fi
@@ -169,7 +172,7 @@ on_screen() {
     if [ "$managed" -eq 1 ]; then shown_normally "$1"; else xwininfo -id "$1" | grep -q 'Map State: IsViewable'; fi
 }
 wait_for "the cube on screen" on_screen "$MAIN"
-read -r WX WY < <(window_position "$MAIN")
+read -r WX WY < <(window_origin "$MAIN")
 wait_for_cube "the first scramble" --scramble 25
 
 # keys_back AFTER: once a dialog has closed, the keys go to the cube, with no one giving it
