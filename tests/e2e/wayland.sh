@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 VOLTRIX developers
 # SPDX-License-Identifier: MIT
-# The game as a native Wayland client, on weston and on sway. Each compositor runs as a
+# The game as a native Wayland client, on weston, on sway and on kwin_wayland. Each compositor runs as a
 # window of a private X server through its X11 back end, which takes input from xdotool (their
 # headless back ends take none). The cube shows through its white parts over a window below
 # (click_target), and a click there reaches that window; on weston, the start dialog comes
@@ -10,7 +10,7 @@
 # it, the help box comes and goes, and "Déplacer " moves the window. Sway refuses to run as
 # root: as root, the compositor and its clients run as nobody.
 # Usage: wayland.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY FIND_ON_SCREEN_BINARY PICTURE
-#                   CLICK_TARGET_BINARY MASKED_WINDOW_BINARY weston|sway
+#                   CLICK_TARGET_BINARY MASKED_WINDOW_BINARY weston|sway|kwin_wayland
 . "$(dirname "$0")/lib.sh"
 binary=$1
 CENTRES=$2
@@ -71,6 +71,17 @@ EOF
     wait_for "sway's sockets" sh -c "ls '$XDG_RUNTIME_DIR' | grep -q '^sway-ipc' && ls '$XDG_RUNTIME_DIR' | grep -q '^wayland-[0-9]*\$'"
     export SWAYSOCK=$XDG_RUNTIME_DIR/$(sway_socket '^sway-ipc')
     WAYLAND_DISPLAY=$(sway_socket '^wayland-[0-9]*$')
+    ;;
+kwin_wayland)
+    # KDE's compositor. A copy of it, without the file capabilities that keep it from running
+    # as an unprivileged user, on a session bus of its own.
+    mkdir -p "$E2E_DIR/bin"
+    cp /usr/bin/kwin_wayland "$E2E_DIR/bin/"
+    chmod 755 "$E2E_DIR" "$E2E_DIR/bin"
+    "${player[@]}" dbus-run-session -- "$E2E_DIR/bin/kwin_wayland" --x11-display "$DISPLAY" \
+        --socket "$WAYLAND_DISPLAY" --width 1024 --height 768 --no-lockscreen \
+        >"$E2E_DIR/kwin.log" 2>&1 &
+    E2E_PIDS+=($!)
     ;;
 *) fail "no compositor $compositor" ;;
 esac
