@@ -5,6 +5,7 @@
 #include "platform/ActiveFocus.h"
 #include "platform/Application.h"
 #include "platform/Iconic.h"
+#include "platform/Workspace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,6 +71,9 @@ void TForm::EndModal(int result) {
 
 void TForm::ShowModeless() {
     KeepAboveMainForm();
+    // Brought to the front where the player is: from another workspace, from a minimise.
+    if (isVisible() && OnAnotherWorkspace(windowHandle()))
+        MoveToShownWorkspace(windowHandle());
     if (isVisible() && Iconic(this))
         Deiconify(this);
     else

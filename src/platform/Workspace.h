@@ -8,3 +8,7 @@ class QWindow;
 // _NET_WM_DESKTOP against the root's _NET_CURRENT_DESKTOP). Some window managers (metacity)
 // mark such a window minimised; it is not. False wherever it cannot be told.
 bool OnAnotherWorkspace(QWindow* window);
+
+// Asks the window manager to move the window to the workspace shown (the EWMH request,
+// _NET_WM_DESKTOP to the root). Nothing happens where it cannot be told.
+void MoveToShownWorkspace(QWindow* window);

@@ -197,6 +197,30 @@ if [ "$minimisable" -eq 1 ]; then
     send_keys "$MAIN" ctrl+g
     wait_for "the options dialog back from a minimise on Ctrl+G" back_with_main "$options" "$at"
 fi
+# Sent to another workspace, it comes to the one shown. (blackbox takes no request to move a
+# window to another workspace; cwm's groups and ctwm's workspaces do not follow the one the
+# request names, not yet seen through.)
+case "$wm" in blackbox | cwm | ctwm) workspaces_move=0 ;; *) workspaces_move=$managed ;; esac
+if [ "$workspaces_move" -eq 1 ] && [ "$tiling" -eq 0 ]; then
+    desktop_of() { xprop -id "$1" _NET_WM_DESKTOP | awk '{ print $NF }'; }
+    away() { [ "$(desktop_of "$options")" = 1 ]; }
+    send_away() { xdotool set_desktop_for_window "$options" 1; }
+    until_done "the options dialog on the second workspace" send_away away
+    # Some keep a dialog with its window (openbox moves the cube along): then the player never
+    # sees the one without the other. Told once the window manager has done the move and
+    # managed a window of its own after it.
+    wait_for "the window manager to manage a window" "$VOLTRIX_WM_READY"
+    if [ "$(desktop_of "$MAIN")" = 0 ] && on_desktop 0; then
+        send_keys "$MAIN" ctrl+g
+        here() { [ "$(desktop_of "$options")" = 0 ] && on_desktop 0 && shown_normally "$options"; }
+        wait_for "the options dialog back on the workspace shown on Ctrl+G" here
+    else
+        echo "$wm moved the cube to another workspace with its dialog"
+        send_away() { xdotool set_desktop_for_window "$options" 0 && xdotool set_desktop_for_window "$MAIN" 0 && xdotool set_desktop 0; }
+        back() { [ "$(desktop_of "$options")" = 0 ] && [ "$(desktop_of "$MAIN")" = 0 ] && on_desktop 0; }
+        until_done "the cube and its dialog back on the first workspace" send_away back
+    fi
+fi
 close_options
 keys_back "the options dialog"
 
