@@ -7,7 +7,9 @@
 # cube, neither hidden nor moved; a switch to another workspace and back leaves the dialog
 # where it was; a drag turns a layer; the popup menu opens where the right button was
 # released; the help box sits in the middle of the screen, frame and all; "Déplacer " moves
-# the window; and the game stays playable throughout. A tiling window manager (i3) may tile
+# the window; Ctrl+G brings an open options dialog back from a minimise and from another
+# workspace; after each dialog closes the keys go to the cube, with no one giving it the focus;
+# and the game stays playable throughout. A tiling window manager (i3) may tile
 # the cube: nothing lies below it then, and only a floating window moves.
 # Usage: desktop.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY CLICK_TARGET_BINARY WINDOW_MANAGER
 . "$(dirname "$0")/lib.sh"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 VOLTRIX developers
 # SPDX-License-Identifier: MIT
-# The game as a native Wayland client, on weston, on sway and on kwin_wayland. Each compositor runs as a
-# window of a private X server through its X11 back end, which takes input from xdotool (their
-# headless back ends take none). The cube shows through its white parts over a window below
-# (click_target), and a click there reaches that window; on weston, the start dialog comes
+# The game as a native Wayland client, on weston, on sway and on kwin_wayland. Each compositor
+# runs as a window of a private X server through its X11 back end, which takes input from
+# xdotool (their headless back ends take none). The cube shows through its white parts over a
+# window below (click_target), and a click there reaches that window; on weston, the start dialog comes
 # back when minimised by Qt's own decorations; on sway, a switch to another workspace and back
 # leaves the start dialog and the cube on theirs; a drag turns a layer, the popup menu undoes
 # it, the help box comes and goes, and "Déplacer " moves the window. Sway refuses to run as
