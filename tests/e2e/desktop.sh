@@ -169,7 +169,8 @@ close_options
 # "Nouveau CUBE  ": the start dialog goes, the cube stays, scrambled. The pointer then rests
 # over the desktop, where a window manager may keep the focus for itself (awesome did).
 start_dialog_button 1
-xdotool mousemove 1270 1010
+# awesome's focus follows the mouse into a window: there the pointer rests on its own bar.
+if [ "$wm" = awesome ]; then xdotool mousemove 640 8; else xdotool mousemove 1270 1010; fi
 on_screen() {
     if [ "$managed" -eq 1 ]; then shown_normally "$1"; else xwininfo -id "$1" | grep -q 'Map State: IsViewable'; fi
 }
