@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "solver/Solver.h"
+
+#include <algorithm>
+
+namespace solver {
+
+namespace {
+
+constexpr int MaxPhase1 = 30;
+constexpr int MaxPhase2 = 40;
+constexpr int NoSolution = 1000;
+// The second phase is held to a total of this many quarter turns at first (or this many for
+// itself), until a first phase this long has found no solution: short second phases of many
+// first phases beat one long second phase.
+constexpr int WantedTotal = 30;
+constexpr int ShortPhase2 = 14;
+constexpr int LongFirstPhase = 18;
+
+// Whether move may follow the last one: never the same side twice, and of two opposite
+// sides (which commute) only one order.
+bool MayFollow(int move, int last) {
+    if (last < 0)
+        return true;
+    const int side = MoveSide(move), lastSide = MoveSide(last);
+    return side != lastSide && !(SideAxis(side) == SideAxis(lastSide) && side < lastSide);
+}
+
+// Consecutive turns of one side merged, also across a turn of the opposite side, and each
+// written as quarter turns.
+std::vector<TSideTurn> QuarterTurns(const std::vector<int>& moves) {
+    struct Run {
+        int side, quarters;
+    };
+    std::vector<Run> runs;
+    for (int m : moves) {
+        const int side = MoveSide(m), quarters = MovePower(m) + 1;
+        int at = static_cast<int>(runs.size()) - 1;
+        if (at >= 0 && runs[at].side != side && SideAxis(runs[at].side) == SideAxis(side))
+            --at;
+        if (at >= 0 && runs[at].side == side) {
+            runs[at].quarters = (runs[at].quarters + quarters) % 4;
+            if (runs[at].quarters == 0)
+                runs.erase(runs.begin() + at);
+        } else {
+            runs.push_back({side, quarters});
+        }
+    }
+    std::vector<TSideTurn> turns;
+    for (const Run& r : runs) {
+        if (r.quarters == 3)
+            turns.push_back({r.side, false});
+        else
+            turns.insert(turns.end(), static_cast<std::size_t>(r.quarters), {r.side, true});
+    }
+    return turns;
+}
+
+// A two-phase search: moves into the group kept by quarter turns of sides 1, 2 and half
+// turns of the others, then within it to the solved cube; longer first phases in turn, as
+// long as they may give a shorter whole. It runs on the cube seen along each of its three
+// axes and on its inverse, first phases of one length in all six before the next length.
+class TSearch {
+public:
+    TSearch(const TSolverTables& tables, const TSearchLimits& limits, const TCubieCube& start)
+        : m_t(tables), m_limits(limits) {
+        for (int rotation = 0; rotation < 3; ++rotation) {
+            const TCubieCube seen = SeenRotated(start, rotation);
+            m_runs[2 * rotation] = {seen, rotation, false};
+            m_runs[2 * rotation + 1] = {Inverse(seen), rotation, true};
+        }
+    }
+
+    std::vector<TSideTurn> Run() {
+        for (int length = 0; length <= MaxPhase1 && length < m_best && !m_stop; ++length)
+            for (int r = 0; r < RunCount && !m_stop; ++r) {
+                m_run = &m_runs[r];
+                const TCubieCube& c = m_run->start;
+                Phase1(Twist(c), Flip(c), SliceSorted(c), CornerPerm(c), 0, length, 0);
+            }
+        return m_bestTurns;
+    }
+
+private:
+    static constexpr int RunCount = 6;
+    struct TRun {
+        TCubieCube start;
+        int rotation = 0;
+        bool inverse = false;
+    };
+
+    int Phase1Cost(int twist, int flip, int sorted) const {
+        const int slice = sorted / SlicePermCount;
+        return std::max(m_t.TwistSliceCost[twist * SliceCount + slice],
+                        m_t.FlipSliceCost[flip * SliceCount + slice]);
+    }
+
+    void Phase1(int twist, int flip, int slice, int corner, int cost, int bound, int depth) {
+        if (++m_nodes > m_limits.Nodes && !m_bestTurns.empty())
+            m_stop = true;
+
+        const int h = Phase1Cost(twist, flip, slice);
+        if (cost + h > bound)
+            return;
+        if (h == 0 && cost == bound) {
+            // A first phase that ends in a move of the second would be a shorter one.
+            if (depth == 0 ||
+                (SideAxis(MoveSide(m_path[depth - 1])) != 0 && MovePower(m_path[depth - 1]) != 1))
+                StartPhase2(depth, cost, corner, slice % SlicePermCount);
+            return;
+        }
+        for (int m = 0; m < MoveCount && !m_stop; ++m) {
+            if (!MayFollow(m, depth > 0 ? m_path[depth - 1] : -1))
+                continue;
+            m_path[depth] = m;
+            Phase1(m_t.TwistMove[twist * MoveCount + m], m_t.FlipMove[flip * MoveCount + m],
+                   m_t.SliceMove[slice * MoveCount + m], m_t.CornerMove18[corner * MoveCount + m],
+                   cost + MoveCost(m), bound, depth + 1);
+        }
+    }
+
+    void StartPhase2(int depth, int cost, int corner, int slicePerm) {
+        const int cap = m_bestTurns.empty() && cost >= LongFirstPhase
+                            ? MaxPhase2
+                            : std::max(ShortPhase2, WantedTotal - cost);
+        const int limit = std::min(m_best - cost - 1, cap);
+        // The corners alone may already ask for more; the edges are worked out only if not.
+        if (m_t.CornerSliceCost[corner * SlicePermCount + slicePerm] > limit)
+            return;
+        TCubieCube c = m_run->start;
+        for (int i = 0; i < depth; ++i)
+            c = Moved(c, m_path[i]);
+        const int edge = EdgePerm(c);
+        // Any second phase within the limit shortens the best; the next limit is tighter.
+        if (Phase2(corner, edge, slicePerm, 0, limit, depth))
+            Keep();
+    }
+
+    int Phase2Cost(int corner, int edge, int slicePerm) const {
+        return std::max(m_t.CornerSliceCost[corner * SlicePermCount + slicePerm],
+                        m_t.EdgeSliceCost[edge * SlicePermCount + slicePerm]);
+    }
+
+    bool Phase2(int corner, int edge, int slicePerm, int cost, int bound, int depth) {
+        if (++m_nodes > m_limits.Nodes && !m_bestTurns.empty())
+            m_stop = true;
+        const int h = Phase2Cost(corner, edge, slicePerm);
+        if (cost + h > bound)
+            return false;
+        if (h == 0) {
+            m_length = depth;
+            return true;
+        }
+        for (int i = 0; i < Phase2MoveCount && !m_stop; ++i) {
+            const int m = Phase2Moves[i];
+            if (!MayFollow(m, depth > 0 ? m_path[depth - 1] : -1))
+                continue;
+            m_path[depth] = m;
+            if (Phase2(m_t.CornerMove[corner * Phase2MoveCount + i],
+                       m_t.EdgeMove[edge * Phase2MoveCount + i],
+                       m_t.SlicePermMove[slicePerm * Phase2MoveCount + i], cost + MoveCost(m),
+                       bound, depth + 1))
+                return true;
+        }
+        return false;
+    }
+
+    // The moves found, turned back into moves of the cube as given.
+    void Keep() {
+        std::vector<int> moves;
+        for (int i = 0; i < m_length; ++i) {
+            const int m = m_run->inverse ? m_path[m_length - 1 - i] : m_path[i];
+            const int side = RotatedSide(MoveSide(m), m_run->rotation, true);
+            const int power = m_run->inverse ? 2 - MovePower(m) : MovePower(m);
+            moves.push_back(3 * (side - 1) + power);
+        }
+        std::vector<TSideTurn> turns = QuarterTurns(moves);
+        if (static_cast<int>(turns.size()) >= m_best)
+            return;
+        m_best = static_cast<int>(turns.size());
+        m_bestTurns = std::move(turns);
+        if (m_best <= m_limits.GoodEnough)
+            m_stop = true;
+    }
+
+    const TSolverTables& m_t;
+    const TSearchLimits& m_limits;
+    TRun m_runs[RunCount];
+    const TRun* m_run = nullptr;
+    int m_path[MaxPhase1 + MaxPhase2 + 1] = {};
+    int m_length = 0;
+    int m_best = NoSolution;
+    std::vector<TSideTurn> m_bestTurns;
+    std::int64_t m_nodes = 0;
+    bool m_stop = false;
+};
+
+} // namespace
+
+TSolution SolveCubie(const TCubieCube& cube, const TSolverTables& tables,
+                     const TSearchLimits& limits) {
+    TSolution s;
+    if (cube == SolvedCubie())
+        return s;
+    s.Turns = TSearch(tables, limits, cube).Run();
+    return s;
+}
+
+TSolution SolveCube(const TCubeArray& cube, const TSolverTables& tables,
+                    const TSearchLimits& limits) {
+    TSolution s;
+    const TCubieCube pieces = ReadCube(cube, s.Fault);
+    if (s.Fault != TCubeFault::None)
+        return s;
+    return SolveCubie(pieces, tables, limits);
+}
+
+} // namespace solver
