@@ -7,6 +7,7 @@
 #include "ui/CommandLine.h"
 #include "ui/Forms.h"
 #include "ui/Messages.h"
+#include "ui/SolveCommand.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const TCommandLine early = ParseCommandLine(arguments);
     if (early.What == TCommandLine::Action::Help || early.What == TCommandLine::Action::Version)
+        return Answer(early);
+    if (early.What == TCommandLine::Action::Solve)
+        return RunSolveCommand(early.File);
+    if (early.What == TCommandLine::Action::Refuse && early.Error == SolveWithoutFileText())
         return Answer(early);
     if (const std::string unknown = UnknownOptionBeforeQt(arguments); !unknown.empty())
         return Answer({TCommandLine::Action::Refuse, {}, unknown});

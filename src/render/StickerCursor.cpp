@@ -107,6 +107,13 @@ void PaintStickerCursor(TCanvas& canvas, const TStickerSpot& spot) {
     RestoreColors(canvas);
 }
 
+void PaintStickerOutline(TCanvas& canvas, const TStickerSpot& spot) {
+    const TRect& r = spot.Rect;
+    Frame(canvas, r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1, Black);
+    Frame(canvas, r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2, White);
+    RestoreColors(canvas);
+}
+
 void PaintStickerPick(TCanvas& canvas, const TStickerSpot& spot) {
     canvas.SetPenColor(Black);
     canvas.SetFillColor(White);

@@ -36,3 +36,5 @@ std::optional<TStickerSpot> NearestSpot(const std::vector<TStickerSpot>& spots, 
 // Every pixel these do not cover stays as painted.
 void PaintStickerCursor(TCanvas& canvas, const TStickerSpot& spot);
 void PaintStickerPick(TCanvas& canvas, const TStickerSpot& spot);
+// A hint's mark: a white ring inside a black one, just inside the sticker's hit rectangle.
+void PaintStickerOutline(TCanvas& canvas, const TStickerSpot& spot);

@@ -66,3 +66,18 @@ TViewSides ViewSides() {
     v.Left = OppositeSide(v.Right);
     return v;
 }
+
+char ViewLetter(int side) {
+    const TViewSides v = ViewSides();
+    if (side == v.Front)
+        return 'F';
+    if (side == v.Back)
+        return 'B';
+    if (side == v.Up)
+        return 'U';
+    if (side == v.Down)
+        return 'D';
+    if (side == v.Left)
+        return 'L';
+    return 'R';
+}

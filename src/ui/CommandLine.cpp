@@ -11,8 +11,13 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     TCommandLine line;
     std::vector<std::string> files;
     bool options = true;
-    for (const std::string& argument : arguments) {
-        if (options && argument == "--") {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (options && argument == "--solve") {
+            if (i + 1 >= arguments.size())
+                return {TCommandLine::Action::Refuse, {}, SolveWithoutFileText()};
+            return {TCommandLine::Action::Solve, arguments[i + 1], {}};
+        } else if (options && argument == "--") {
             options = false;
         } else if (options && argument == "--help") {
             return {TCommandLine::Action::Help, {}, {}};
@@ -80,7 +85,7 @@ std::string UnknownOptionBeforeQt(const std::vector<std::string>& arguments) {
         if (argument == "--")
             break;
         if (argument.size() > 1 && argument[0] == '-' && argument != "--help" &&
-            argument != "--version" && !IsQtOption(argument))
+            argument != "--version" && argument != "--solve" && !IsQtOption(argument))
             return UnknownOptionText(argument);
     }
     return {};

@@ -7,9 +7,9 @@
 
 // What the program was asked on its command line, once Qt has taken its own options.
 struct TCommandLine {
-    enum class Action { Play, Help, Version, Refuse };
+    enum class Action { Play, Help, Version, Refuse, Solve };
     Action What = Action::Play;
-    std::string File;  // Play: the saved cube to open at start, if any
+    std::string File;  // Play: the saved cube to open at start, if any; Solve: the cube
     std::string Error; // Refuse: the line saying why (see Messages)
 };
 

@@ -264,9 +264,14 @@ std::string CommandLineHelpText() {
            "T dit et montre un instant le nombre de coups et le temps de la partie.\n"
            "Sans rien changer : I redit les consignes, O dit l'orientation, C lit la face\n"
            "du curseur, Ctrl+U, D, L, R, F, B lit cette face, P dit les faces finies.\n"
+           "H dit et montre le prochain coup d'une solution, Maj+H le joue, Ctrl+H joue\n"
+           "toute la solution (une touche ou un clic l'arrête).\n"
            "\n"
-           "  --help     affiche cette aide et quitte\n"
-           "  --version  affiche la version et quitte\n";
+           "  --help                 affiche cette aide et quitte\n"
+           "  --version              affiche la version et quitte\n"
+           "  --solve FICHIER.vx3    écrit la solution du cube enregistré, un coup par ligne\n"
+           "                         (la lettre de la face vue, ' pour le sens inverse), et\n"
+           "                         quitte sans ouvrir de fenêtre\n";
 }
 
 std::string CommandLineVersionText() {
@@ -279,6 +284,10 @@ std::string UnknownOptionText(const std::string& option) {
 
 std::string TooManyFilesText(std::size_t files) {
     return "voltrix : un seul fichier à la fois (" + std::to_string(files) + " donnés)";
+}
+
+std::string SolveWithoutFileText() {
+    return "voltrix : --solve demande un fichier (voltrix --solve FICHIER.vx3)";
 }
 
 std::string NoDisplayText() {

@@ -64,6 +64,7 @@ std::string CommandLineHelpText();
 std::string CommandLineVersionText();
 std::string UnknownOptionText(const std::string& option);
 std::string TooManyFilesText(std::size_t files);
+std::string SolveWithoutFileText(); // --solve with no file after it
 std::string NoDisplayText();
 // Start-up stopped, and why (a StorageErrorText of the start picture).
 std::string StartupFailedText(const std::string& reason);

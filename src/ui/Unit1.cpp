@@ -145,6 +145,7 @@ void TForm1::PaintCube() {
     ::PaintCube(m_canvas, width(), height());
     PaintKeyMarks();
     PaintTally();
+    PaintHintMarks();
     Present();
 }
 

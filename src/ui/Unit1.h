@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QRegion>
 #include <functional>
+#include <memory>
 
 #include <vector>
 
@@ -116,6 +117,15 @@ public:
     TFaceletRef KeyPick() const { return m_keyPick; }
     // What a screen reader was last told.
     QString SpokenLine() const { return m_spoken.LastLine(); }
+    // The hint keys: H names the next move of a solution and outlines its layer, Shift+H
+    // makes it, Ctrl+H plays the whole solution; any key or click ends a hint shown or a
+    // solution playing. true when the key was used.
+    bool HintKey(int key, Qt::KeyboardModifiers modifiers);
+    // The side whose layer a hint outlines now, 0 for none; whether Ctrl+H's solution plays.
+    int HintSide() const;
+    bool HintPlaying() const;
+    // A hint shown or a solution playing ends (a key or a click came).
+    void EndHint();
     // A player's turn from two picks (release first), or of move when it is not 0, with its
     // undo copy, animation, picture and solved test.
     void PlayMove(const TFaceletRef& release, const TFaceletRef& press, TMove move);
@@ -222,6 +232,15 @@ private:
     void ShowTally(const QString& text);
     void HideTally();
     void PaintTally();
+    // Hints (Unit1Hints.cpp): what was asked, answered once a solution is known.
+    enum class THintAsk { None, Hint, Step, Play };
+    class THints;
+    void AskHint(THintAsk ask);
+    void HintJobDone();
+    void AnswerHint(THintAsk ask, int step);
+    void PlayHintStep();
+    void MakeHintTurn(int side, bool clockwise);
+    void PaintHintMarks();
 
     QByteArray m_pictureFile;
     QImage m_picture;
@@ -259,4 +278,5 @@ private:
     int m_rankedDifficulty = -1;               // the new cube's; -1: no best result
     QString m_tallyShown;
     QTimer* m_tallyTimer = nullptr;
+    std::shared_ptr<THints> m_hints; // made at the first hint key
 };

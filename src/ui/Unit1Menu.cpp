@@ -68,7 +68,8 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
         PopupMenuAtCube();
         return;
     }
-    if (HistoryKey(e->key(), e->modifiers()) || WhereAmIKey(e->key(), e->modifiers()) ||
+    if (HintKey(e->key(), e->modifiers()) || HistoryKey(e->key(), e->modifiers()) ||
+        WhereAmIKey(e->key(), e->modifiers()) ||
         StickerKey(e->key(), e->modifiers()))
         return;
     TForm::keyPressEvent(e);

@@ -46,6 +46,7 @@ void TForm1::PlayMove(const TFaceletRef& release, const TFaceletRef& press, TMov
 void TForm1::mousePressEvent(QMouseEvent* e) {
     m_windowDrag = WindowDrag::None;
     HideTally();
+    EndHint();
     if (m_keyPick.Z != 0)
         DropKeyPick(KeyPickDroppedText());
     m_pressGlobal = e->globalPosition().toPoint();

@@ -41,6 +41,12 @@ private slots:
         QTest::newRow("two files")
             << QStringList{"a.vx3", "b.vx3"} << Action::Refuse << ""
             << QString::fromUtf8("voltrix : un seul fichier à la fois (2 donnés)");
+        QTest::newRow("solve") << QStringList{"--solve", "partie.vx3"} << Action::Solve
+                               << "partie.vx3"
+                               << "";
+        QTest::newRow("solve without a file")
+            << QStringList{"--solve"} << Action::Refuse << ""
+            << "voltrix : --solve demande un fichier (voltrix --solve FICHIER.vx3)";
         QTest::newRow("help after --") << QStringList{"--", "--help"} << Action::Play << "--help"
                                        << "";
     }
