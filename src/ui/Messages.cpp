@@ -59,7 +59,8 @@ QString MainWindowDescription() {
         "haut, du bas, de gauche, de droite, avant et arrière dans le sens horaire, Maj dans "
         "l'autre sens ; en pivotement manuel les flèches tournent le cube, en déplacement elles "
         "déplacent la fenêtre (Maj : plus finement). Retour arrière reprend un coup de plus, "
-        "Maj+Retour arrière le rejoue, T dit le nombre de coups et le temps. Clic droit, touche "
+        "Maj+Retour arrière le rejoue, T dit le nombre de coups et le temps. H dit le prochain "
+        "coup d'une solution, Maj+H le joue, Ctrl+H joue toute la solution. Clic droit, touche "
         "Menu ou Maj+F10 : les commandes.");
 }
 
