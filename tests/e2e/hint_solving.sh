@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VOLTRIX developers
+# SPDX-License-Identifier: MIT
+# A scrambled cube solved by hints alone under the screen reader, Orca, whose debug log tells
+# what it says: H speaks the next move ("R, face droite, centre bleu, sens horaire", "Maj+"
+# for Shift), the player presses what was said, until the congratulation.
+# Usage: hint_solving.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY
+. "$(dirname "$0")/lib.sh"
+e2e_begin hint-solving
+command -v orca >/dev/null || fail "orca is not installed (scripts/install-deps installs it)"
+# Orca starts only once no other Orca of the same user runs.
+! pgrep -u "$(id -u)" -x orca >/dev/null || fail "another Orca of this user is running: Orca would wait for it"
+CENTRES=$2
+start_xvfb
+read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --print-address=1 \
+    --print-pid=1 | paste -s -d ' ')
+export DBUS_SESSION_BUS_ADDRESS
+E2E_PIDS+=("$bus_pid")
+start_openbox
+log=$E2E_DIR/orca.log
+# Orca's log opened line by line, so that each spoken line is there to wait for.
+/usr/bin/python3 -c '
+import builtins, runpy, sys
+log, settings = sys.argv[1], sys.argv[2]
+plain_open = builtins.open
+def line_open(file, mode="r", *args, **kwargs):
+    if file == log:
+        kwargs["buffering"] = 1
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = line_open
+sys.argv = ["orca", "--debug-file", log, "-u", settings]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' "$log" "$E2E_DIR/orca-settings" >"$E2E_DIR/orca.out" 2>&1 &
+E2E_PIDS+=($!)
+
+said() { grep -qF "SPEECH OUTPUT: '$1" "$log" 2>/dev/null; }
+spoken() { grep -cE "SPEECH OUTPUT: '$1" "$log" 2>/dev/null || true; }
+hint_pattern="(Maj\+)?[FBUDLR], face [^,]+, centre [^,]+, sens (horaire|inverse)"
+wait_for "the screen reader" said "Screen reader on."
+
+start_game "$1"
+wait_for "the main window" game_window 482 453
+MAIN=$(game_window 482 453)
+read -r WX WY < <(window_position "$MAIN")
+wait_for "the start dialog spoken" said "Nouveau cube"
+press_enter() { keys_to "$(start_dialog)" Return; }
+until_done "the start dialog to close" press_enter start_dialog_gone
+wait_for_cube "the scrambled cube" --scramble 25
+
+won() { said "*   Bravo! vous avez gagnier"; }
+for ((move = 1; move <= 40; move++)); do
+    hints=$(spoken "$hint_pattern")
+    xdotool key h
+    hinted() { [ "$(spoken "$hint_pattern")" -gt "$hints" ]; }
+    wait_for "hint $move spoken" hinted
+    hint=$(grep -oE "SPEECH OUTPUT: '$hint_pattern" "$log" | tail -n1)
+    hint=${hint#SPEECH OUTPUT: \'}
+    letter=${hint#Maj+}
+    letter=$(printf '%s' "${letter:0:1}" | tr 'A-Z' 'a-z')
+    key=$letter
+    [ "${hint:0:4}" = "Maj+" ] && key="shift+$letter"
+    turns=$(spoken "Tourné, face ")
+    xdotool key "$key"
+    answered() { won || [ "$(spoken "Tourné, face ")" -gt "$turns" ]; }
+    wait_for "move $move ($hint) made" answered
+    won && break
+done
+wait_for "the congratulation spoken" won
+pass
