@@ -10,6 +10,7 @@ e2e_begin hint-solving
 command -v orca >/dev/null || fail "orca is not installed (scripts/install-deps installs it)"
 # Orca starts only once no other Orca of the same user runs.
 ! pgrep -u "$(id -u)" -x orca >/dev/null || fail "another Orca of this user is running: Orca would wait for it"
+# shellcheck disable=SC2034 # read by lib.sh's wait_for_cube
 CENTRES=$2
 start_xvfb
 read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --print-address=1 \
@@ -41,6 +42,7 @@ wait_for "the screen reader" said "Screen reader on."
 start_game "$1"
 wait_for "the main window" game_window 482 453
 MAIN=$(game_window 482 453)
+# shellcheck disable=SC2034 # read by lib.sh
 read -r WX WY < <(window_position "$MAIN")
 wait_for "the start dialog spoken" said "Nouveau cube"
 press_enter() { keys_to "$(start_dialog)" Return; }
@@ -56,7 +58,8 @@ for ((move = 1; move <= 40; move++)); do
     hint=$(grep -oE "SPEECH OUTPUT: '$hint_pattern" "$log" | tail -n1)
     hint=${hint#SPEECH OUTPUT: \'}
     letter=${hint#Maj+}
-    letter=$(printf '%s' "${letter:0:1}" | tr 'A-Z' 'a-z')
+    letter=${letter:0:1}
+    letter=${letter,,}
     key=$letter
     [ "${hint:0:4}" = "Maj+" ] && key="shift+$letter"
     turns=$(spoken "Tourné, face ")
