@@ -113,10 +113,18 @@ private:
         for (int m = 0; m < MoveCount && !m_stop; ++m) {
             if (!MayFollow(m, depth > 0 ? m_path[depth - 1] : -1))
                 continue;
+            // As in the second phase: a child too far by one table is never entered.
+            const int through = cost + MoveCost(m);
+            const int nt = m_t.TwistMove[twist * MoveCount + m];
+            const int ns = m_t.SliceMove[slice * MoveCount + m];
+            const int places = ns / SlicePermCount;
+            if (through + m_t.TwistSliceCost[nt * SliceCount + places] > bound)
+                continue;
+            const int nf = m_t.FlipMove[flip * MoveCount + m];
+            if (through + m_t.FlipSliceCost[nf * SliceCount + places] > bound)
+                continue;
             m_path[depth] = m;
-            Phase1(m_t.TwistMove[twist * MoveCount + m], m_t.FlipMove[flip * MoveCount + m],
-                   m_t.SliceMove[slice * MoveCount + m], m_t.CornerMove18[corner * MoveCount + m],
-                   cost + MoveCost(m), bound, depth + 1);
+            Phase1(nt, nf, ns, m_t.CornerMove18[corner * MoveCount + m], through, bound, depth + 1);
         }
     }
 
@@ -156,11 +164,17 @@ private:
             const int m = Phase2Moves[i];
             if (!MayFollow(m, depth > 0 ? m_path[depth - 1] : -1))
                 continue;
+            // A child too far by its corners is left before its edges are looked up.
+            const int through = cost + MoveCost(m);
+            const int nc = m_t.CornerMove[corner * Phase2MoveCount + i];
+            const int ns = m_t.SlicePermMove[slicePerm * Phase2MoveCount + i];
+            if (through + m_t.CornerSliceCost[nc * SlicePermCount + ns] > bound)
+                continue;
+            const int ne = m_t.EdgeMove[edge * Phase2MoveCount + i];
+            if (through + m_t.EdgeSliceCost[ne * SlicePermCount + ns] > bound)
+                continue;
             m_path[depth] = m;
-            if (Phase2(m_t.CornerMove[corner * Phase2MoveCount + i],
-                       m_t.EdgeMove[edge * Phase2MoveCount + i],
-                       m_t.SlicePermMove[slicePerm * Phase2MoveCount + i], cost + MoveCost(m),
-                       bound, depth + 1))
+            if (Phase2(nc, ne, ns, through, bound, depth + 1))
                 return true;
         }
         return false;
