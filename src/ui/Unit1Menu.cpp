@@ -69,8 +69,7 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (HintKey(e->key(), e->modifiers()) || HistoryKey(e->key(), e->modifiers()) ||
-        WhereAmIKey(e->key(), e->modifiers()) ||
-        StickerKey(e->key(), e->modifiers()))
+        WhereAmIKey(e->key(), e->modifiers()) || StickerKey(e->key(), e->modifiers()))
         return;
     TForm::keyPressEvent(e);
 }
