@@ -271,7 +271,9 @@ private slots:
         const double perRun = (double(after) - double(before)) / Runs;
         qInfo("heap in use: %zu bytes, then %zu after %d runs (%.0f a run)", before, after, Runs,
               perRun);
-        QVERIFY2(perRun < 256, qPrintable(QString("%1 bytes a run").arg(perRun)));
+        // The icons a run used to leave in Qt's pixmap cache came to about 6 kB; what Qt keeps
+        // of its own from run to run is a few hundred bytes at most, so the bound sits between.
+        QVERIFY2(perRun < 1500, qPrintable(QString("%1 bytes a run").arg(perRun)));
     }
 
 private:
