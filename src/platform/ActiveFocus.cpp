@@ -48,13 +48,7 @@ TActiveFocus::~TActiveFocus() {
 
 bool TActiveFocus::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
 #ifdef VOLTRIX_HAS_XCB_SHAPE
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (notify->atom == m_activeWindow && notify->state == XCB_PROPERTY_NEW_VALUE)
+    if (NewPropertyValue(eventType, message, m_activeWindow))
         TakeFocus();
 #else
     (void)eventType;

@@ -62,15 +62,7 @@ QMargins FrameExtentsBeforeShow(QWindow* window) {
 
     uint32_t sides[4] = {};
     if (!ReadExtents(c, id, extents, sides)) {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = id;
-        message.type = request;
-        xcb_send_event(c, 0, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&message));
-        xcb_flush(c);
+        SendRootMessage(c, id, request);
         const auto deadline = std::chrono::steady_clock::now() + AnswerDeadline;
         while (!ReadExtents(c, id, extents, sides)) {
             if (std::chrono::steady_clock::now() >= deadline)

@@ -63,16 +63,7 @@ void Deiconify(QWidget* window) {
         xcb_map_window(c, id);
         // And the EWMH request, which cwm answers where it ignores the map: Qt defers its
         // own activation of an unmapped window until it is mapped again.
-        xcb_client_message_event_t activate{};
-        activate.response_type = XCB_CLIENT_MESSAGE;
-        activate.format = 32;
-        activate.window = id;
-        activate.type = Atom(c, "_NET_ACTIVE_WINDOW");
-        activate.data.data32[0] = 1; // from an application
-        xcb_send_event(c, 0, RootWindow(c),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&activate));
-        xcb_flush(c);
+        SendRootMessage(c, id, Atom(c, "_NET_ACTIVE_WINDOW"), 1); // from an application
     }
 #endif
 }
@@ -93,13 +84,8 @@ TIconicWatch::~TIconicWatch() {
 
 bool TIconicWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
 #ifdef VOLTRIX_HAS_XCB_SHAPE
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (notify->atom != m_wmState || notify->state != XCB_PROPERTY_NEW_VALUE)
+    const xcb_property_notify_event_t* notify = NewPropertyValue(eventType, message, m_wmState);
+    if (!notify)
         return false;
     if (xcb_connection_t* c = X11Connection(); c && WmStateIconic(c, notify->window, m_wmState))
         m_iconic(static_cast<WId>(notify->window));

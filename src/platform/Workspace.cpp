@@ -32,17 +32,8 @@ void MoveToShownWorkspace(QWindow* window) {
     const auto shown = Cardinal(c, RootWindow(c), "_NET_CURRENT_DESKTOP");
     if (!shown)
         return;
-    xcb_client_message_event_t move{};
-    move.response_type = XCB_CLIENT_MESSAGE;
-    move.format = 32;
-    move.window = static_cast<xcb_window_t>(window->winId());
-    move.type = Atom(c, "_NET_WM_DESKTOP");
-    move.data.data32[0] = *shown;
-    move.data.data32[1] = 1; // from an application
-    xcb_send_event(c, 0, RootWindow(c),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&move));
-    xcb_flush(c);
+    SendRootMessage(c, static_cast<xcb_window_t>(window->winId()), Atom(c, "_NET_WM_DESKTOP"),
+                    *shown, 1); // from an application
 #else
     (void)window;
 #endif

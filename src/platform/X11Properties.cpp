@@ -30,4 +30,30 @@ std::optional<uint32_t> Cardinal(xcb_connection_t* c, xcb_window_t window, const
 xcb_window_t RootWindow(xcb_connection_t* c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
+
+void SendRootMessage(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, uint32_t data0,
+                     uint32_t data1) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    message.data.data32[0] = data0;
+    message.data.data32[1] = data1;
+    xcb_send_event(c, 0, RootWindow(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
+const xcb_property_notify_event_t* NewPropertyValue(const QByteArray& eventType, void* message,
+                                                    xcb_atom_t property) {
+    if (eventType != "xcb_generic_event_t")
+        return nullptr;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+        return nullptr;
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    return notify->atom == property && notify->state == XCB_PROPERTY_NEW_VALUE ? notify : nullptr;
+}
 #endif
