@@ -8,36 +8,11 @@
 . "$(dirname "$0")/lib.sh"
 e2e_begin hint-solving
 command -v orca >/dev/null || fail "orca is not installed (scripts/install-deps installs it)"
-# Orca starts only once no other Orca of the same user runs.
-! pgrep -u "$(id -u)" -x orca >/dev/null || fail "another Orca of this user is running: Orca would wait for it"
 # shellcheck disable=SC2034 # read by lib.sh's wait_for_cube
 CENTRES=$2
 start_xvfb
-read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --print-address=1 \
-    --print-pid=1 | paste -s -d ' ')
-export DBUS_SESSION_BUS_ADDRESS
-E2E_PIDS+=("$bus_pid")
-start_openbox
-log=$E2E_DIR/orca.log
-# Orca's log opened line by line, so that each spoken line is there to wait for.
-/usr/bin/python3 -c '
-import builtins, runpy, sys
-log, settings = sys.argv[1], sys.argv[2]
-plain_open = builtins.open
-def line_open(file, mode="r", *args, **kwargs):
-    if file == log:
-        kwargs["buffering"] = 1
-    return plain_open(file, mode, *args, **kwargs)
-builtins.open = line_open
-sys.argv = ["orca", "--debug-file", log, "-u", settings]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
-' "$log" "$E2E_DIR/orca-settings" >"$E2E_DIR/orca.out" 2>&1 &
-E2E_PIDS+=($!)
-
-said() { grep -qF "SPEECH OUTPUT: '$1" "$log" 2>/dev/null; }
-spoken() { grep -cE "SPEECH OUTPUT: '$1" "$log" 2>/dev/null || true; }
+start_orca
 hint_pattern="(Maj\+)?[FBUDLR], face [^,]+, centre [^,]+, sens (horaire|inverse)"
-wait_for "the screen reader" said "Screen reader on."
 
 start_game "$1"
 wait_for "the main window" game_window 482 453

@@ -668,3 +668,45 @@ box_centred() {
 same_image() {
     [ "$(compare -metric AE "$E2E_DIR/$1.png" "$E2E_DIR/$2.png" null: 2>&1)" = 0 ]
 }
+
+# start_orca: a session bus of the test's own with openbox and Orca on it, Orca's spoken lines
+# in $log; said TEXT (a line beginning with TEXT was spoken) and spoken PATTERN (how many
+# lines match the extended regular expression) read them. Call after start_xvfb.
+start_orca() {
+    # A session bus of the test's own: the accessibility bus and Orca live on it.
+    read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --print-address=1 \
+        --print-pid=1 | paste -s -d ' ')
+    export DBUS_SESSION_BUS_ADDRESS
+    E2E_PIDS+=("$bus_pid")
+    start_openbox
+    log=$E2E_DIR/orca.log
+    # Orca writes its log through a buffer: opened line by line here, so that each line is there
+    # to wait for as it is spoken. Orca refuses to start while a process of this user is named
+    # orca, and names itself so: this one keeps its own name and looks for no other, so that it
+    # runs beside the player's own Orca or another test's (its bus, runtime folder and settings
+    # are its own).
+    /usr/bin/python3 -c '
+import builtins, runpy, sys
+log, settings = sys.argv[1], sys.argv[2]
+plain_open = builtins.open
+def line_open(file, mode="r", *args, **kwargs):
+    if file == log:
+        kwargs["buffering"] = 1
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = line_open
+sys.argv = ["orca", "--debug-file", log, "-u", settings]
+cli = runpy.run_path("/usr/bin/orca", run_name="orca_cli")
+main = cli["main"]
+main.__globals__["otherOrcas"] = lambda: []
+main.__globals__["setProcessName"] = lambda name: None
+sys.exit(main())
+' "$log" "$E2E_DIR/orca-settings" >"$E2E_DIR/orca.out" 2>&1 &
+    E2E_PIDS+=($!)
+
+    wait_for "the screen reader" said "Screen reader on."
+}
+
+# said TEXT: Orca has spoken a line that begins with TEXT.
+said() { grep -qF "SPEECH OUTPUT: '$1" "$log" 2>/dev/null; }
+# spoken PATTERN: how many lines Orca has spoken that match the extended regular expression.
+spoken() { grep -cE "SPEECH OUTPUT: '$1" "$log" 2>/dev/null || true; }
