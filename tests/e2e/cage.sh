@@ -13,6 +13,7 @@ CENTRES=$2
 find_on_screen=$3
 picture=$4
 e2e_begin "wayland-cage"
+command -v cage >/dev/null || fail "cage is not installed (scripts/install-deps installs it)"
 
 player=()
 if [ "$(id -u)" -eq 0 ]; then

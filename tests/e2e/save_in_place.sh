@@ -8,6 +8,9 @@
 # Usage: save_in_place.sh VOLTRIX_BINARY STICKER_CENTRES_BINARY
 . "$(dirname "$0")/lib.sh"
 e2e_begin save-in-place
+for tool in strace gdb; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
+done
 saved=$E2E_DIR/saved
 mkdir -p "$saved"
 start_play "$1" "$2"
