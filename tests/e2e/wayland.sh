@@ -131,8 +131,26 @@ sway)
     swaymsg -q workspace number 2
     empty() { ! found elsewhere picture "$picture" 40; }
     wait_for "the second workspace, without the game" empty
-    # A moment there: what the game does while its windows are out of sight.
-    sleep 1
+    # What the game does while its windows are out of sight: judged once its title has
+    # scrolled twice (in sway's record of its windows), ticks that come after the switch.
+    game_titles() {
+        swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    yield node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        yield from walk(child)
+pid = int(sys.argv[1])
+print("|".join(n.get("name") or "" for n in walk(json.load(sys.stdin)) if n.get("pid") == pid))
+' "$GAME_PID"
+    }
+    titles_then=$(game_titles)
+    [ -n "$titles_then" ] || fail "sway names no window of the game"
+    scrolled_from() { local now; now=$(game_titles) && [ "$now" != "$1" ] && titles_now=$now; }
+    for step in 1 2; do
+        wait_for "the game's title to scroll (step $step)" scrolled_from "$titles_then"
+        titles_then=$titles_now
+    done
     empty || fail "the game came to the second workspace"
     swaymsg -q workspace number 1
     back() { found dialog picture "$picture" 40 && [ "$(cat "$E2E_DIR/dialog.found")" = "$px $py" ]; }
