@@ -90,19 +90,20 @@ inline void DestroyGameRecordingBoxes(std::vector<ShownBox>& boxes) {
 
 // Runs check on the form as soon as its modal run has begun and it is active (keys go to the
 // widget that activation focuses), then closes it unless told not to. The poll belongs to the
-// form, so that it never outlives the test's windows; after ten seconds it runs check on a
-// form that never became active, or gives up on a modal run that never began. Delete the
-// returned timer to stop waiting sooner.
-inline QPointer<QTimer> WhenModal(TForm* form, std::function<void()> check, bool close = true) {
+// form, so that it never outlives the test's windows; after patience milliseconds (ten seconds
+// unless told) it runs check on a form that never became active, or gives up on a modal run
+// that never began. Delete the returned timer to stop waiting sooner.
+inline QPointer<QTimer> WhenModal(TForm* form, std::function<void()> check, bool close = true,
+                                  int patience = 10000) {
     auto* poll = new QTimer(form);
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
-    QObject::connect(poll, &QTimer::timeout, form, [poll, form, check, close, started] {
+    QObject::connect(poll, &QTimer::timeout, form, [poll, form, check, close, started, patience] {
         const bool shown = form->InModalRun() && form->isVisible();
         // The offscreen platform does not tell a window shown again that it is still active.
         const bool active =
             form->isActiveWindow() || QGuiApplication::focusWindow() == form->windowHandle();
-        const bool expired = started->hasExpired(10000);
+        const bool expired = started->hasExpired(patience);
         if (!(shown && active) && !expired)
             return;
         poll->stop();

@@ -170,7 +170,8 @@ private slots:
     // Pressing what each hint names solves a scrambled cube, middle layers and all.
     void hintsAloneSolveAScramble() {
         Scramble(25);
-        QPointer<QTimer> start = WhenModal(Form2, [] {});
+        // The start dialog comes after every hint has been asked for and played.
+        QPointer<QTimer> start = WhenModal(Form2, [] {}, true, AnswerTimeout);
         for (int moves = 0; moves < 40 && m_boxes.empty(); ++moves) {
             const QString last = Form1->SpokenLine();
             QTest::keyClick(Form1, Qt::Key_H);
@@ -187,7 +188,9 @@ private slots:
 
     void ctrlHPlaysTheWholeSolution() {
         Scramble(25);
-        QPointer<QTimer> start = WhenModal(Form2, [] {});
+        // The start dialog comes after the whole solution: 150 ms a move, and the tables first.
+        QPointer<QTimer> start = WhenModal(
+            Form2, [] {}, true, AnswerTimeout);
         QTest::keyClick(Form1, Qt::Key_H, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), std::size_t{1}, AnswerTimeout);
         delete start;
