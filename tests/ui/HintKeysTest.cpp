@@ -171,7 +171,8 @@ private slots:
     void hintsAloneSolveAScramble() {
         Scramble(25);
         // The start dialog comes after every hint has been asked for and played.
-        QPointer<QTimer> start = WhenModal(Form2, [] {}, true, AnswerTimeout);
+        QPointer<QTimer> start = WhenModal(
+            Form2, [] {}, true, AnswerTimeout);
         for (int moves = 0; moves < 40 && m_boxes.empty(); ++moves) {
             const QString last = Form1->SpokenLine();
             QTest::keyClick(Form1, Qt::Key_H);
