@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The solver over many cubes: how many it solves, how long the solutions are in quarter turns,
 // how long a solve takes once the tables exist, and what the tables cost. Prints a table.
-//   solver_bench [cubes per row, 10000 by default]
+//   solver_bench [cubes per row, 10000 by default] [positions a search looks at] [row]
+// where row is random, 25 or 100 (all three by default), to run the rows on separate cores.
 #include "model/Construction.h"
 #include "model/GameState.h"
 #include "model/LayerTables.h"
@@ -111,7 +112,7 @@ Row ScrambleRow(const solver::TSolverTables& tables, int cubes, int difficulty) 
 
 int main(int argc, char** argv) {
     const int cubes = argc > 1 ? std::atoi(argv[1]) : 10000;
-    if (argc > 2)
+    if (argc > 2 && std::atoll(argv[2]) > 0)
         Limits.Nodes = std::atoll(argv[2]);
     const Clock::time_point start = Clock::now();
     const auto tables = std::make_unique<const solver::TSolverTables>();
@@ -124,8 +125,12 @@ int main(int argc, char** argv) {
                 "(ms)    |\n");
     std::printf("|------------------------|--------|-----------|-------|-----|---------|---------|-"
                 "--------|\n");
-    Print(RandomRow(*tables, cubes));
-    Print(ScrambleRow(*tables, cubes, 25));
-    Print(ScrambleRow(*tables, cubes, 100));
+    const std::string row = argc > 3 ? argv[3] : "";
+    if (row.empty() || row == "random")
+        Print(RandomRow(*tables, cubes));
+    if (row.empty() || row == "25")
+        Print(ScrambleRow(*tables, cubes, 25));
+    if (row.empty() || row == "100")
+        Print(ScrambleRow(*tables, cubes, 100));
     return 0;
 }
