@@ -20,11 +20,13 @@ std::vector<T> MoveTable(int count, const int* moves, int moveCount, Set set, Ge
 }
 
 // The fewest quarter turns (a half turn costs two) from the goal to each pair (a, b) of
-// coordinates, by growing distances: each entry is final when its distance comes up.
+// coordinates, by growing distances: each entry is final when its distance comes up. With
+// all 18 moves, half turns are left out: two quarter turns reach the same at the same cost.
 template <typename TA, typename TB>
 std::vector<std::uint8_t> CostTable(const std::vector<TA>& moveA, int countA,
                                     const std::vector<TB>& moveB, int countB, int goalA, int goalB,
                                     const int* moves, int moveCount) {
+    const bool quartersOnly = moveCount == MoveCount;
     constexpr std::uint8_t Unknown = 0xFF;
     std::vector<std::uint8_t> cost(static_cast<std::size_t>(countA) * countB, Unknown);
     cost[static_cast<std::size_t>(goalA) * countB + goalB] = 0;
@@ -35,6 +37,8 @@ std::vector<std::uint8_t> CostTable(const std::vector<TA>& moveA, int countA,
                 if (cost[static_cast<std::size_t>(a) * countB + b] != d)
                     continue;
                 for (int m = 0; m < moveCount; ++m) {
+                    if (quartersOnly && MovePower(moves[m]) == 1)
+                        continue;
                     const int na = moveA[static_cast<std::size_t>(a) * moveCount + m];
                     const int nb = moveB[static_cast<std::size_t>(b) * moveCount + m];
                     std::uint8_t& c = cost[static_cast<std::size_t>(na) * countB + nb];
@@ -76,6 +80,9 @@ TSolverTables::TSolverTables() {
                                AllMoves, MoveCount);
     FlipSliceCost =
         CostTable(FlipMove, FlipCount, placesMove, SliceCount, 0, SliceSolved, AllMoves, MoveCount);
+    // Twist and flip together see what either beside the slice misses.
+    TwistFlipCost =
+        CostTable(TwistMove, TwistCount, FlipMove, FlipCount, 0, 0, AllMoves, MoveCount);
 
     CornerSliceCost = CostTable(CornerMove, CornerPermCount, SlicePermMove, SlicePermCount, 0, 0,
                                 Phase2Moves, Phase2MoveCount);
@@ -87,8 +94,7 @@ std::size_t TSolverTables::Bytes() const {
     return sizeof(std::uint16_t) * (TwistMove.size() + FlipMove.size() + SliceMove.size() +
                                     CornerMove18.size() + CornerMove.size() + EdgeMove.size()) +
            SlicePermMove.size() + TwistSliceCost.size() + FlipSliceCost.size() +
-
-           CornerSliceCost.size() + EdgeSliceCost.size();
+           TwistFlipCost.size() + CornerSliceCost.size() + EdgeSliceCost.size();
 }
 
 } // namespace solver

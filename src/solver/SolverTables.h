@@ -28,6 +28,7 @@ struct TSolverTables {
     std::vector<std::uint8_t> SlicePermMove;   // [slice perm * 10 + phase-2 move index]
     std::vector<std::uint8_t> TwistSliceCost;  // [twist * 495 + slice]
     std::vector<std::uint8_t> FlipSliceCost;   // [flip * 495 + slice]
+    std::vector<std::uint8_t> TwistFlipCost;   // [twist * 2048 + flip]
     std::vector<std::uint8_t> CornerSliceCost; // [corner perm * 24 + slice perm]
     std::vector<std::uint8_t> EdgeSliceCost;   // [edge perm * 24 + slice perm]
 
