@@ -77,7 +77,8 @@ public:
             for (int r = 0; r < RunCount && !m_stop; ++r) {
                 m_run = &m_runs[r];
                 const TCubieCube& c = m_run->start;
-                Phase1(Twist(c), Flip(c), SliceSorted(c), CornerPerm(c), 0, length, 0);
+                Phase1(Twist(c), Flip(c), SliceSorted(c), CornerPerm(c), 0,
+                       Phase1Cost(Twist(c), Flip(c), SliceSorted(c)), length, 0);
             }
         return m_bestTurns;
     }
@@ -92,15 +93,15 @@ private:
 
     int Phase1Cost(int twist, int flip, int sorted) const {
         const int slice = sorted / SlicePermCount;
-        return std::max(m_t.TwistSliceCost[twist * SliceCount + slice],
-                        m_t.FlipSliceCost[flip * SliceCount + slice]);
+        return std::max({m_t.TwistSliceCost[twist * SliceCount + slice],
+                         m_t.FlipSliceCost[flip * SliceCount + slice],
+                         m_t.TwistFlipCost[twist * FlipCount + flip]});
     }
 
-    void Phase1(int twist, int flip, int slice, int corner, int cost, int bound, int depth) {
+    // h: what the tables say is left (the parent has looked it up for its child).
+    void Phase1(int twist, int flip, int slice, int corner, int cost, int h, int bound, int depth) {
         if (++m_nodes > m_limits.Nodes && !m_bestTurns.empty())
             m_stop = true;
-
-        const int h = Phase1Cost(twist, flip, slice);
         if (cost + h > bound)
             return;
         if (h == 0 && cost == bound) {
@@ -118,13 +119,19 @@ private:
             const int nt = m_t.TwistMove[twist * MoveCount + m];
             const int ns = m_t.SliceMove[slice * MoveCount + m];
             const int places = ns / SlicePermCount;
-            if (through + m_t.TwistSliceCost[nt * SliceCount + places] > bound)
+            const int ts = m_t.TwistSliceCost[nt * SliceCount + places];
+            if (through + ts > bound)
                 continue;
             const int nf = m_t.FlipMove[flip * MoveCount + m];
-            if (through + m_t.FlipSliceCost[nf * SliceCount + places] > bound)
+            const int fs = m_t.FlipSliceCost[nf * SliceCount + places];
+            if (through + fs > bound)
+                continue;
+            const int tf = m_t.TwistFlipCost[nt * FlipCount + nf];
+            if (through + tf > bound)
                 continue;
             m_path[depth] = m;
-            Phase1(nt, nf, ns, m_t.CornerMove18[corner * MoveCount + m], through, bound, depth + 1);
+            Phase1(nt, nf, ns, m_t.CornerMove18[corner * MoveCount + m], through,
+                   std::max({ts, fs, tf}), bound, depth + 1);
         }
     }
 
