@@ -30,6 +30,10 @@ e2e_begin() {
     if [ -n "${SCALE:-}" ]; then export QT_SCALE_FACTOR=$SCALE; else unset QT_SCALE_FACTOR; fi
     export QT_QPA_PLATFORM=xcb
     trap e2e_end EXIT
+    # A command that stops the test without a word (set -e) is named when it fails, in a
+    # function too (set -E).
+    set -E
+    trap 'E2E_STOPPED_AT="line $LINENO: $BASH_COMMAND (status $?)"' ERR
 }
 
 e2e_end() {
@@ -44,6 +48,7 @@ e2e_end() {
     if [ "$E2E_OK" -eq 1 ] && [ "$status" -eq 0 ]; then
         rm -rf "$E2E_DIR"
     else
+        [ "$status" -eq 0 ] || [ -z "${E2E_STOPPED_AT:-}" ] || echo "stopped at $E2E_STOPPED_AT" >&2
         echo "e2e $E2E_NAME failed; screenshots and logs are in $E2E_DIR" >&2
         [ "$status" -ne 0 ] || status=1
     fi
