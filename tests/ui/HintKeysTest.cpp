@@ -69,6 +69,19 @@ void Scramble(int turns) {
     Form1->PaintCube();
 }
 
+// The game's cube saved as partie.vx3 in dir, and voltrix --solve started on it; false when
+// the file could not be written.
+bool SolveSavedCube(const QTemporaryDir& dir, QProcess& solve, std::string& path) {
+    path = dir.filePath(QStringLiteral("partie.vx3")).toStdString();
+    TSavedCubeBytes image{};
+    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
+    if (TCubeFile().WriteRecord(path, image.data(), image.size()))
+        return false;
+    solve.start(QStringLiteral(VOLTRIX_BINARY),
+                {QStringLiteral("--solve"), QString::fromStdString(path)});
+    return true;
+}
+
 } // namespace
 
 class HintKeysTest : public QObject {
@@ -219,14 +232,9 @@ private slots:
         CubeBox.Angles = {{30, 200, 10}};
         ForEachCubie(Cube, [](TCubie& c, int, int, int) { c.Angles = CubeBox.Angles; });
         QTemporaryDir dir;
-        const std::string path = dir.filePath(QStringLiteral("partie.vx3")).toStdString();
-        TSavedCubeBytes image{};
-        WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
-        QVERIFY(!TCubeFile().WriteRecord(path, image.data(), image.size()));
-
+        std::string path;
         QProcess solve;
-        solve.start(QStringLiteral(VOLTRIX_BINARY),
-                    {QStringLiteral("--solve"), QString::fromStdString(path)});
+        QVERIFY(SolveSavedCube(dir, solve, path));
         QVERIFY(solve.waitForFinished(AnswerTimeout));
         QCOMPARE(solve.exitCode(), 0);
         const QStringList lines =
@@ -248,13 +256,9 @@ private slots:
     void solveCommandRefusesAnImpossibleCube() {
         std::swap(Cube[1][1][2].Colors[1], Cube[1][1][2].Colors[3]);
         QTemporaryDir dir;
-        const std::string path = dir.filePath(QStringLiteral("partie.vx3")).toStdString();
-        TSavedCubeBytes image{};
-        WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
-        QVERIFY(!TCubeFile().WriteRecord(path, image.data(), image.size()));
+        std::string path;
         QProcess solve;
-        solve.start(QStringLiteral(VOLTRIX_BINARY),
-                    {QStringLiteral("--solve"), QString::fromStdString(path)});
+        QVERIFY(SolveSavedCube(dir, solve, path));
         QVERIFY(solve.waitForFinished(AnswerTimeout));
         QCOMPARE(solve.exitCode(), 1);
         QCOMPARE(QString::fromUtf8(solve.readAllStandardError()),
