@@ -166,17 +166,6 @@ int main(int argc, char** argv) {
         for (int y = 1; y <= 3; ++y)
             for (int x = 1; x <= 3; ++x)
                 records[z][y][x].Angles = angles;
-    const std::vector<reference::Quad> quads =
-        reference::FilledFaces(records, reference::SidesFacing(box));
-    for (const reference::Quad& q : quads) {
-        if (q.facelet == 0)
-            continue;
-        int x = 0, y = 0;
-        reference::Centre(q, x, y);
-        const std::optional<TColor> c = reference::ColorAt(quads, x, y);
-        if (c)
-            std::printf("%d %d %02X%02X%02X %d\n", x, y, *c & 0xFF, (*c >> 8) & 0xFF,
-                        (*c >> 16) & 0xFF, q.facelet);
-    }
+    reference::PrintStickerCentres(records, box);
     return 0;
 }

@@ -45,8 +45,6 @@ int Along(const reference::Sticker& s, int side) {
 } // namespace
 
 int main(int argc, char** argv) {
-    static constexpr int FirstScramble[25] = {1,  1, 10, 3,  4, 8, 4, 2, 5,  5, 1, 6, 1,
-                                              10, 1, 4,  11, 5, 9, 4, 8, 10, 8, 4, 2};
     reference::Cube cube;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--scramble") == 0 && i + 1 < argc) {
@@ -55,7 +53,7 @@ int main(int argc, char** argv) {
                 return 2;
             cube = reference::Cube();
             for (int t = 0; t < turns; ++t)
-                cube.Turn(FirstScramble[t], 1);
+                cube.Turn(reference::FirstScramble[t], 1);
         } else {
             const long code = std::strtol(argv[i], nullptr, 0);
             cube.Turn(static_cast<int>(code & 0xFF), static_cast<int>(code >> 8));

@@ -14,9 +14,6 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
-    // The first scramble of a run: these layers, each in direction 1.
-    static constexpr int FirstScramble[25] = {1,  1, 10, 3,  4, 8, 4, 2, 5,  5, 1, 6, 1,
-                                              10, 1, 4,  11, 5, 9, 4, 8, 10, 8, 4, 2};
     reference::Cube cube;
     int size = 23;
     for (int i = 1; i < argc; ++i) {
@@ -26,7 +23,7 @@ int main(int argc, char** argv) {
                 return 2;
             cube = reference::Cube();
             for (int t = 0; t < turns; ++t)
-                cube.Turn(FirstScramble[t], 1);
+                cube.Turn(reference::FirstScramble[t], 1);
         } else if (std::strcmp(argv[i], "--slider") == 0 && i + 1 < argc) {
             size = std::atoi(argv[++i]) + 8;
         } else {
@@ -36,17 +33,6 @@ int main(int argc, char** argv) {
     }
     TCubie box;
     const TCubeArray records = reference::Records(cube, size, box);
-    const std::vector<reference::Quad> quads =
-        reference::FilledFaces(records, reference::SidesFacing(box));
-    for (const reference::Quad& q : quads) {
-        if (q.facelet == 0)
-            continue;
-        int x = 0, y = 0;
-        reference::Centre(q, x, y);
-        const std::optional<TColor> c = reference::ColorAt(quads, x, y);
-        if (c)
-            std::printf("%d %d %02X%02X%02X %d\n", x, y, *c & 0xFF, (*c >> 8) & 0xFF,
-                        (*c >> 16) & 0xFF, q.facelet);
-    }
+    reference::PrintStickerCentres(records, box);
     return 0;
 }

@@ -16,6 +16,11 @@
 
 namespace reference {
 
+// The first new cube of a run scrambles these layers, each in direction 1 (the game's
+// generator from its fixed seed, written out).
+inline constexpr int FirstScramble[25] = {1,  1, 10, 3,  4, 8, 4, 2, 5,  5, 1, 6, 1,
+                                          10, 1, 4,  11, 5, 9, 4, 8, 10, 8, 4, 2};
+
 inline constexpr TColor Colors[7] = {0, 0xFFFF00, 0xF0FBFF, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFF0000};
 
 // A side by its outward direction: side 1 is z-, 2 z+, 3 y-, 4 x+, 5 y+, 6 x-.

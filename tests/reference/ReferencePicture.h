@@ -9,6 +9,7 @@
 #include "model/Types.h"
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -120,6 +121,21 @@ inline std::optional<TColor> ColorAt(const std::vector<Quad>& quads, int px, int
 inline void Centre(const Quad& q, int& px, int& py) {
     px = static_cast<int>((q.x[0] + q.x[1] + q.x[2] + q.x[3])) / 4;
     py = static_cast<int>((q.y[0] + q.y[1] + q.y[2] + q.y[3])) / 4;
+}
+
+// Prints one line per sticker in sight whose colour can be told at its centre: the centre in
+// window pixels, the colour there as RRGGBB and the sticker's number.
+inline void PrintStickerCentres(const TCubeArray& records, const TCubie& box) {
+    const std::vector<Quad> quads = FilledFaces(records, SidesFacing(box));
+    for (const Quad& q : quads) {
+        if (q.facelet == 0)
+            continue;
+        int x = 0, y = 0;
+        Centre(q, x, y);
+        if (const std::optional<TColor> c = ColorAt(quads, x, y))
+            std::printf("%d %d %02X%02X%02X %d\n", x, y, *c & 0xFF, (*c >> 8) & 0xFF,
+                        (*c >> 16) & 0xFF, q.facelet);
+    }
 }
 
 } // namespace reference
