@@ -6,9 +6,9 @@
 #include "storage/SystemCalls.h"
 #include "ui/CommandLine.h"
 #include "ui/Forms.h"
-#include "ui/Messages.h"
 #include "ui/SolveCommand.h"
 #include "ui/Unit1.h"
+#include "ui/texts/ConsoleTexts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -7,8 +7,9 @@
 #include "solver/Solver.h"
 #include "storage/CubeFile.h"
 #include "storage/SavedCube.h"
-#include "ui/HintMessages.h"
-#include "ui/Messages.h"
+#include "ui/texts/AnnouncedTexts.h"
+#include "ui/texts/ConsoleTexts.h"
+#include "ui/texts/ShownTexts.h"
 
 #include <cstdio>
 

@@ -16,11 +16,11 @@
 #include "storage/SavedCube.h"
 #include "storage/TitlePicture.h"
 #include "ui/FormGlobals.h"
-#include "ui/Messages.h"
-#include "ui/SpeechMessages.h"
 #include "ui/StartupError.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/texts/ShownTexts.h"
+#include "ui/texts/SpokenTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,12 +57,12 @@ QImage StartPictureImage(const QByteArray& file) {
 TForm1::TForm1(const QByteArray& picture)
     : TForm(DesignLeft, DesignTop, DesignClientWidth, DesignClientHeight,
             Qt::Window | Qt::FramelessWindowHint),
-      OpenDialog1(this, TFileDialog::Mode::Open, OpenDialogTitle(), "VOLTRIX (*.vx3)", "vx3"),
-      SaveDialog1(this, TFileDialog::Mode::Save, SaveDialogTitle(), "VOLTRIX (*.vx3)", "vx3"),
+      OpenDialog1(this, TFileDialog::Mode::Open, OpenDialogTitle(), CubeFileFilter(), "vx3"),
+      SaveDialog1(this, TFileDialog::Mode::Save, SaveDialogTitle(), CubeFileFilter(), "vx3"),
       m_pictureFile(picture),
       m_canvas(QSize(DesignClientWidth, DesignClientHeight), devicePixelRatioF()) {
     setObjectName("Form1");
-    setAccessibleName("VOLTRIX");
+    setAccessibleName(MainWindowNames().Form1);
     setAccessibleDescription(ShortDescriptionText());
     setAttribute(Qt::WA_TranslucentBackground);
     // The offscreen platform of the tests has no window shapes.
@@ -72,7 +72,7 @@ TForm1::TForm1(const QByteArray& picture)
     m_picture = StartPictureImage(m_pictureFile);
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setAccessibleName(QString::fromUtf8("Image de départ"));
+    Image1->setAccessibleName(MainWindowNames().Image1);
     Image1->setGeometry(128, 96, 129, 153);
     Image1->setPixmap(QPixmap::fromImage(m_picture));
     Image1->setVisible(false);

@@ -7,10 +7,10 @@
 #include "platform/MessageBox.h"
 #include "storage/SavedCube.h"
 #include "ui/FormGlobals.h"
-#include "ui/Messages.h"
-#include "ui/SpeechMessages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/texts/ShownTexts.h"
+#include "ui/texts/SpokenTexts.h"
 
 #include <QFile>
 #include <QScrollBar>

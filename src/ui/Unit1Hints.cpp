@@ -13,8 +13,8 @@
 #include "render/StickerCursor.h"
 #include "render/ViewSides.h"
 #include "solver/Solver.h"
-#include "ui/HintMessages.h"
-#include "ui/Messages.h"
+#include "ui/texts/AnnouncedTexts.h"
+#include "ui/texts/SpokenTexts.h"
 
 #include <QTimer>
 

@@ -7,13 +7,14 @@
 #include "model/GameState.h"
 #include "platform/Application.h"
 #include "storage/BestResults.h"
-#include "ui/HistoryMessages.h"
+#include "ui/Diagnostics.h"
+#include "ui/texts/AnnouncedTexts.h"
+#include "ui/texts/ConsoleTexts.h"
 
 #include <QKeyEvent>
 #include <QTimer>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace {
 
@@ -114,18 +115,17 @@ QString TForm1::RecordWin() {
     const std::string folder = ranked ? DataFolder() : std::string();
     if (ranked && folder.empty()) {
         // Neither XDG_DATA_HOME nor HOME names a folder: nowhere to keep them.
-        std::fprintf(stderr, "%s\n", BestResultsNotWrittenText("$HOME", ENOENT).c_str());
+        LogBestResults(BestResultsNotWrittenText("$HOME", ENOENT));
     } else if (ranked) {
         TBestResultsFile file(folder);
         TBestResultsFile::TProblem problem;
         int error = 0;
         TBestTable table = file.Read(problem, error);
         if (problem != TBestResultsFile::TProblem::None)
-            std::fprintf(stderr, "%s\n",
-                         BestResultsIgnoredText(file.Path(), problem, error).c_str());
+            LogBestResults(BestResultsIgnoredText(file.Path(), problem, error));
         beaten = Improve(table, m_rankedDifficulty, count.Total(), elapsed);
         if (beaten.Any() && file.Write(table, error) != TBestResultsFile::TProblem::None) {
-            std::fprintf(stderr, "%s\n", BestResultsNotWrittenText(file.Path(), error).c_str());
+            LogBestResults(BestResultsNotWrittenText(file.Path(), error));
             beaten = TBeaten{}; // not kept: no record to tell of
         }
     }

@@ -11,7 +11,7 @@
 #include "render/StickerGrid.h"
 #include "render/ViewRotation.h"
 #include "render/ViewSides.h"
-#include "ui/Messages.h"
+#include "ui/texts/SpokenTexts.h"
 
 #include <QPoint>
 

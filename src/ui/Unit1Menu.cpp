@@ -9,10 +9,10 @@
 #include "platform/MenuItems.h"
 #include "platform/MessageBox.h"
 #include "ui/FormGlobals.h"
-#include "ui/Messages.h"
-#include "ui/SpeechMessages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/texts/ShownTexts.h"
+#include "ui/texts/SpokenTexts.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -21,31 +21,32 @@
 void TForm1::CreatePopupMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    PopupMenu1->setAccessibleName("Commandes de VOLTRIX");
+    PopupMenu1->setAccessibleName(MainWindowNames().PopupMenu1);
     QMenu* m = PopupMenu1;
-    Annuller1 = AddMenuItem(m, this, "Annuller1", "Annuller ", QKeySequence(Qt::CTRL | Qt::Key_Z),
-                            [this] { Annuller1Click(); });
+    Annuller1 = AddMenuItem(m, this, "Annuller1", MenuCaptions().Annuller1,
+                            QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Annuller1Click(); });
     N1 = AddMenuSeparator(m, "N1");
-    deplacercub1 = AddMenuItem(m, this, "deplacercub1", QString::fromUtf8("Déplacer "), {},
+    deplacercub1 = AddMenuItem(m, this, "deplacercub1", MenuCaptions().deplacercub1, {},
                                [this] { deplacercub1Click(); });
-    pivoterall1 = AddMenuItem(m, this, "pivoterall1", "Pivotement manuel", {},
+    pivoterall1 = AddMenuItem(m, this, "pivoterall1", MenuCaptions().pivoterall1, {},
                               [this] { pivoterall1Click(); });
-    automatique = AddMenuItem(m, this, "automatique", "Pivotement  automatique ", {},
+    automatique = AddMenuItem(m, this, "automatique", MenuCaptions().automatique, {},
                               [this] { automatiqueClick(); });
     N2 = AddMenuSeparator(m, "N2");
-    Fichier1 = AddMenuItem(m, this, "Fichier1", "Fichier ", QKeySequence(Qt::CTRL | Qt::Key_O),
-                           [this] { Fichier1Click(); });
-    pourtest1 = AddMenuItem(m, this, "pourtest1", "Configuration",
+    Fichier1 = AddMenuItem(m, this, "Fichier1", MenuCaptions().Fichier1,
+                           QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Fichier1Click(); });
+    pourtest1 = AddMenuItem(m, this, "pourtest1", MenuCaptions().pourtest1,
                             QKeySequence(Qt::CTRL | Qt::Key_G), [this] { pourtest1Click(); });
-    Enregistrer1 = AddMenuItem(m, this, "Enregistrer1", "Enregistrer",
+    Enregistrer1 = AddMenuItem(m, this, "Enregistrer1", MenuCaptions().Enregistrer1,
                                QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Enregistrer1Click(); });
     N3 = AddMenuSeparator(m, "N3");
-    Aide1 =
-        AddMenuItem(m, this, "Aide1", "Aide", QKeySequence(Qt::Key_F1), [this] { Aide1Click(); });
-    Apropos1 = AddMenuItem(m, this, "Apropos1", "A propos ", QKeySequence(Qt::CTRL | Qt::Key_F1),
-                           [this] { Apropos1Click(); });
+    Aide1 = AddMenuItem(m, this, "Aide1", MenuCaptions().Aide1, QKeySequence(Qt::Key_F1),
+                        [this] { Aide1Click(); });
+    Apropos1 = AddMenuItem(m, this, "Apropos1", MenuCaptions().Apropos1,
+                           QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { Apropos1Click(); });
     N4 = AddMenuSeparator(m, "N4");
-    quiter1 = AddMenuItem(m, this, "quiter1", "quiter", {}, [this] { quiter1Click(); });
+    quiter1 =
+        AddMenuItem(m, this, "quiter1", MenuCaptions().quiter1, {}, [this] { quiter1Click(); });
     AssignAccessKeys(m);
     Annuller1->setEnabled(false);
 
@@ -150,7 +151,7 @@ void TForm1::quiter1Click() {
 }
 
 void TForm1::ShowHelpMessage() {
-    Application->SetTitle(QString::fromUtf8("Aide"));
+    Application->SetTitle(HelpCaption());
     ShowMessage(HelpText());
 }
 

@@ -11,8 +11,9 @@
 #include "render/Picking.h"
 #include "render/ViewRotation.h"
 #include "ui/FormGlobals.h"
-#include "ui/Messages.h"
 #include "ui/Unit2.h"
+#include "ui/texts/ShownTexts.h"
+#include "ui/texts/SpokenTexts.h"
 
 #include <QMouseEvent>
 #include <QWindow>

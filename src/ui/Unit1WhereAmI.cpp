@@ -8,7 +8,7 @@
 #include "model/GameState.h"
 #include "render/StickerGrid.h"
 #include "render/ViewSides.h"
-#include "ui/SpeechMessages.h"
+#include "ui/texts/SpokenTexts.h"
 
 #include <QAction>
 

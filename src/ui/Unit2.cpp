@@ -9,9 +9,10 @@
 #include "platform/Controls.h"
 #include "ui/DialogFrame.h"
 #include "ui/FormGlobals.h"
-#include "ui/SpeechMessages.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
+#include "ui/texts/ShownTexts.h"
+#include "ui/texts/SpokenTexts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,10 +22,9 @@ namespace {
 
 constexpr int ScramblePauseMilliseconds = 50;
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
-                        int width, int height) {
-    auto* button =
-        Place(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, width, height);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
+                        int top, int width, int height) {
+    auto* button = Place(new QPushButton(caption, parent), name, left, top, width, height);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
@@ -34,36 +34,35 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 
 TForm2::TForm2() : TForm(456, 156, 129, 277, FixedDialogFlags) {
     setObjectName("Form2");
-    setWindowTitle("VOLTRIX");
+    setWindowTitle(StartDialogCaptions().Form2);
     setFixedSize(129, 277);
     setFont(DesignFont(11));
 
     // In creation order: a later control lies above an earlier one.
     Image1 = Place(new TClickableImage(this), "Image1", 0, 121, 129, 155);
-    Label1 = Place(new QLabel(QString::fromUtf8("*  VOLTRIX * VER 1.000"), this), "Label1", 3, 135,
-                   125, 16);
+    Label1 = Place(new QLabel(StartDialogCaptions().Label1, this), "Label1", 3, 135, 125, 16);
     Label1->setFont(DesignFont(13, true));
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     Label1->setAutoFillBackground(false);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(Label1, Qt::white);
 
-    Button1 = MakeButton(this, "Button1", "Nouveau CUBE  ", 0, 0, 128, 24);
-    Button2 = MakeButton(this, "Button2", "Charger un cube   ", 0, 27, 128, 26);
-    Button3 = MakeButton(this, "Button3", "Configuration", 1, 57, 127, 23);
-    Button4 = MakeButton(this, "Button4", "Quiter", 2, 85, 124, 23);
+    Button1 = MakeButton(this, "Button1", StartDialogCaptions().Button1, 0, 0, 128, 24);
+    Button2 = MakeButton(this, "Button2", StartDialogCaptions().Button2, 0, 27, 128, 26);
+    Button3 = MakeButton(this, "Button3", StartDialogCaptions().Button3, 1, 57, 127, 23);
+    Button4 = MakeButton(this, "Button4", StartDialogCaptions().Button4, 2, 85, 124, 23);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, Button4);
 
     // What a screen reader says: the captions without their padding, the picture's use.
-    setAccessibleName(QString::fromUtf8("VOLTRIX : début de partie"));
-    Image1->setAccessibleName(QString::fromUtf8("À propos de VOLTRIX"));
-    Label1->setAccessibleName("VOLTRIX version 1.000");
-    Button1->setAccessibleName("Nouveau cube");
-    Button2->setAccessibleName("Charger un cube");
-    Button3->setAccessibleName("Configuration");
-    Button4->setAccessibleName("Quitter");
+    setAccessibleName(StartDialogNames().Form2);
+    Image1->setAccessibleName(StartDialogNames().Image1);
+    Label1->setAccessibleName(StartDialogNames().Label1);
+    Button1->setAccessibleName(StartDialogNames().Button1);
+    Button2->setAccessibleName(StartDialogNames().Button2);
+    Button3->setAccessibleName(StartDialogNames().Button3);
+    Button4->setAccessibleName(StartDialogNames().Button4);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/CommandLine.h"
 
-#include "ui/Messages.h"
+#include "ui/texts/ConsoleTexts.h"
 
 #include <QtTest>
 

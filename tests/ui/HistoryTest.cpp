@@ -8,9 +8,9 @@
 #include "../reference/ReferenceCube.h"
 
 #include "model/Turns.h"
-#include "ui/HistoryMessages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/texts/AnnouncedTexts.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -9,7 +9,6 @@
 
 #include "render/StickerCursor.h"
 #include "storage/SavedCube.h"
-#include "ui/Messages.h"
 
 #include <QAccessible>
 #include <QRegularExpression>

@@ -5,7 +5,6 @@
 #include "KeyFixture.h"
 
 #include "model/Turns.h"
-#include "ui/Messages.h"
 
 #include <QAccessible>
 #include <QRegularExpression>

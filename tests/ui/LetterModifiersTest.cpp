@@ -5,7 +5,6 @@
 #include "PlayFixture.h"
 
 #include "model/Turns.h"
-#include "ui/Messages.h"
 
 #include <QtTest>
 

@@ -4,9 +4,9 @@
 
 #include "platform/MenuItems.h"
 #include "render/ViewRotation.h"
-#include "ui/Messages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/texts/ShownTexts.h"
 
 #include <QMenu>
 #include <QWindow>

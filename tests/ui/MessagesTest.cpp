@@ -3,8 +3,9 @@
 #include "FormsFixture.h"
 
 #include "storage/IoError.h"
-#include "ui/Messages.h"
 #include "ui/Unit1.h"
+#include "ui/texts/ShownTexts.h"
+#include "ui/texts/SpokenTexts.h"
 
 #include <QtTest>
 

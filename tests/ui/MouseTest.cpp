@@ -5,9 +5,9 @@
 
 #include "model/CubeWalk.h"
 #include "platform/MenuItems.h"
-#include "ui/Messages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/texts/ShownTexts.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

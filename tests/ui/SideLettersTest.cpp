@@ -7,7 +7,6 @@
 #include "../reference/ReferenceCube.h"
 
 #include "model/Turns.h"
-#include "ui/Messages.h"
 #include "ui/Unit2.h"
 
 #include <QtTest>

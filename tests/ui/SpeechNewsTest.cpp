@@ -6,9 +6,9 @@
 // the sides' colours agree with "face".
 #include "KeyFixture.h"
 
-#include "ui/SpeechMessages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/texts/SpokenTexts.h"
 
 #include <QApplication>
 #include <QDialog>

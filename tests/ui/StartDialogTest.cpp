@@ -10,10 +10,10 @@
 #include "model/Solved.h"
 #include "model/Turns.h"
 #include "platform/ClickableImage.h"
-#include "ui/Messages.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/texts/ShownTexts.h"
 
 #include <QLabel>
 #include <QPushButton>

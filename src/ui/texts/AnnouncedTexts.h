@@ -3,14 +3,28 @@
 #pragma once
 
 #include "model/GameTally.h"
+#include "model/Types.h"
 #include "storage/BestResults.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 
-// The texts of a game's history, move count, time and best results.
+// The lines the game both shows for a moment over the cube and says to a screen reader: the
+// hints, the steps through the history, the move count and time, and the won game's results.
+
+// The next move: the letter the player presses now (Maj+ for counter-clockwise), the side as
+// seen, its centre's colour and the way: "R, face droite, centre bleu, sens horaire".
+QString HintText(char letter, bool clockwise, TColor centre);
+QString SolvedHintText();         // H on a solved cube
+QString HintWaitText();           // the solver's tables are not ready yet
+QString PlayStartText(int turns); // Ctrl+H: the solution starts
+QString PlayStoppedText();        // a key or a click stopped it
+
+// Why a cube cannot be solved; the solver's fault as a number (see solver/CubeReading.h).
+// --solve prints it too.
+QString UnsolvableText(int fault);
 
 // A time as a player reads it, whole seconds: "45 s", "2 min 05 s", "1 h 02 min 05 s".
 QString DurationText(std::int64_t milliseconds);
@@ -26,7 +40,3 @@ QString NothingToRedoText();
 // (difficulty -1: a game not from a new cube, which keeps no results).
 QString WonText(const TMoveCount& count, std::int64_t milliseconds, int difficulty,
                 const TBeaten& beaten);
-// The lines printed on standard error when the best-results file is not usable.
-std::string BestResultsIgnoredText(const std::string& path, TBestResultsFile::TProblem problem,
-                                   int error);
-std::string BestResultsNotWrittenText(const std::string& path, int error);

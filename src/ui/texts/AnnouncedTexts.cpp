@@ -1,8 +1,68 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
-#include "ui/HistoryMessages.h"
+#include "ui/texts/AnnouncedTexts.h"
 
-#include <cstring>
+#include "ui/texts/SpokenTexts.h"
+
+namespace {
+
+const char* SideWord(char letter) {
+    switch (letter) {
+    case 'F':
+        return "face avant";
+    case 'B':
+        return "face arrière";
+    case 'U':
+        return "face du haut";
+    case 'D':
+        return "face du bas";
+    case 'L':
+        return "face gauche";
+    default:
+        return "face droite";
+    }
+}
+
+} // namespace
+
+QString HintText(char letter, bool clockwise, TColor centre) {
+    return QString::fromUtf8("%1%2, %3, centre %4, %5")
+        .arg(clockwise ? QString() : QString::fromUtf8("Maj+"))
+        .arg(QChar::fromLatin1(letter))
+        .arg(QString::fromUtf8(SideWord(letter)))
+        .arg(ColorName(centre))
+        .arg(QString::fromUtf8(clockwise ? "sens horaire" : "sens inverse"));
+}
+
+QString SolvedHintText() {
+    return QString::fromUtf8("Le cube est déjà résolu.");
+}
+
+QString HintWaitText() {
+    return QString::fromUtf8("Un instant, la solution se prépare.");
+}
+
+QString PlayStartText(int turns) {
+    return QString::fromUtf8("Solution en %1 quarts de tour.").arg(turns);
+}
+
+QString PlayStoppedText() {
+    return QString::fromUtf8("Solution arrêtée.");
+}
+
+QString UnsolvableText(int fault) {
+    static const char* const reasons[] = {
+        "",
+        "deux centres ont la même couleur",
+        "une couleur n'y est pas neuf fois",
+        "un coin ou une arête porte des couleurs qu'aucune pièce n'a",
+        "un coin est tourné sur lui-même",
+        "une arête est retournée",
+        "deux pièces sont échangées"};
+    const int i = fault >= 1 && fault <= 6 ? fault : 1;
+    return QString::fromUtf8("Ce cube ne peut pas être résolu : %1.")
+        .arg(QString::fromUtf8(reasons[i]));
+}
 
 namespace {
 
@@ -70,17 +130,4 @@ QString WonText(const TMoveCount& count, std::int64_t milliseconds, int difficul
     else if (beaten.Time)
         text += QString::fromUtf8(" Record de temps battu") + level;
     return text;
-}
-
-std::string BestResultsIgnoredText(const std::string& path, TBestResultsFile::TProblem problem,
-                                   int error) {
-    const std::string why = problem == TBestResultsFile::TProblem::Unreadable
-                                ? std::string("illisible (") + std::strerror(error) + ")"
-                                : std::string("n'est pas un fichier de résultats de VOLTRIX");
-    return "VOLTRIX : " + path + " : " + why + " ; il est ignoré.";
-}
-
-std::string BestResultsNotWrittenText(const std::string& path, int error) {
-    return "VOLTRIX : les meilleurs résultats n'ont pas pu être écrits dans " + path + " (" +
-           std::strerror(error) + ").";
 }

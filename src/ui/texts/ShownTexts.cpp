@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "ui/texts/ShownTexts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QChar CR(13);
+
+// Characters from position (counted from 1), at most count of them.
+QString Piece(const QString& text, int position, int count) {
+    return text.mid(position - 1, count);
+}
+
+} // namespace
+
+QString HelpText() {
+    return QString::fromUtf8("Pour jouer au Voltrix :") + CR + CR +
+           QString::fromUtf8("cliquez sur une partie du ce cube  et faite la glisser   pour la  "
+                             "tourner . ") +
+           CR +
+           QString::fromUtf8("Pour gagner, vous devez rendez chaque face avec une seule couleur .");
+}
+
+QString AboutText(const QString& title) {
+    const QString product =
+        QString::fromUtf8("VOLTRIX") + CR + CR + QString::fromUtf8("VER 1.000") + CR;
+    return product + Piece(title, 1, 23) + CR + Piece(title, 22, 23) + CR + Piece(title, 44, 44) +
+           CR + CR + QString::fromUtf8("Retrouvez d'autres Jeux sur :") + CR +
+           QString::fromUtf8("la logithèque de votre distribution Linux") + CR +
+           QString::fromUtf8("le gestionnaire de logiciels de votre bureau") + CR +
+           QString::fromUtf8("les paquets de jeux de Debian et de ses dérivées") + CR +
+           QString::fromUtf8("Sur votre téléphone, suivez les nouveautés de votre distribution :") +
+           CR + QString::fromUtf8(" sa logithèque mobile ");
+}
+
+QString CongratulationText(int difficulty, const QString& title) {
+    QString level = QString::fromUtf8(" *  Trop  Facile  *");
+    if (difficulty > 10)
+        level = QString::fromUtf8(" * facile * ");
+    if (difficulty > 20)
+        level = QString::fromUtf8(" * intermédiaire  * ");
+    if (difficulty > 35)
+        level = QString::fromUtf8(" *  difficile * ");
+    if (difficulty > 50)
+        level = QString::fromUtf8(" * Trop difficile * ");
+    return QString::fromUtf8("*   Bravo! vous avez gagnier  *  ") + CR + CR +
+           QString::fromUtf8(" - niveau :") + level + CR + CR + CR + title;
+}
+
+namespace {
+
+QString OtherIoErrorText(int number) {
+    return QString::fromUtf8("Erreur E/S %1").arg(number);
+}
+
+QString IoErrorText(int number) {
+    switch (number) {
+    case IoError::FileNotFound:
+        return QString::fromUtf8("Fichier introuvable");
+    case IoError::PathNotFound:
+        return QString::fromUtf8("Nom de fichier incorrect");
+    case IoError::AccessDenied:
+        return QString::fromUtf8("Accès au fichier refusé");
+    case IoError::ReadBeyondEnd:
+        return QString::fromUtf8("Lecture au-delà de la fin de fichier");
+    case IoError::DiskFull:
+        return QString::fromUtf8("Disque plein");
+    }
+    return OtherIoErrorText(number);
+}
+
+const char* RecordProblemText(int problem) {
+    switch (problem) {
+    case RecordProblem::Corner:
+        return "un coin de cube n'est pas un nombre utilisable";
+    case RecordProblem::Angle:
+        return "un angle de vue n'est pas un nombre utilisable";
+    case RecordProblem::FaceNumber:
+        return "un numéro de face est hors de 1 à 6";
+    case RecordProblem::FaceKind:
+        return "une face n'est ni intérieure ni extérieure";
+    case RecordProblem::StickerNumber:
+        return "un numéro de vignette dépasse 54";
+    case RecordProblem::ColourCount:
+        return "une couleur n'est pas sur exactement neuf vignettes";
+    case RecordProblem::StickerTwice:
+        return "un numéro de vignette manque ou se répète";
+    }
+    return "son contenu est incohérent";
+}
+
+const char* PictureProblemText(int problem) {
+    switch (problem) {
+    case PictureProblem::Missing:
+        return "l'image de départ est absente ou tronquée";
+    case PictureProblem::NotBitmap:
+        return "l'image de départ n'est pas une image BMP de 128 × 153 pixels en 24 bits";
+    case PictureProblem::NoTitle:
+        return "le titre caché dans l'image de départ est introuvable";
+    case PictureProblem::Checksum:
+        return "la somme de contrôle de l'image de départ ne correspond pas : l'image ou son "
+               "titre a été modifié";
+    case PictureProblem::TitleText:
+        return "le titre caché dans l'image de départ n'est pas un texte UTF-8 valide";
+    case PictureProblem::Undecodable:
+        return "l'image de départ ne peut pas être décodée";
+    }
+    return "l'image de départ est inutilisable";
+}
+
+} // namespace
+
+QString StorageErrorText(const TStorageError& error) {
+    switch (error.Fault) {
+    case TStorageFault::None:
+        return {};
+    case TStorageFault::Io:
+        return IoErrorText(error.Number);
+    case TStorageFault::System:
+        return OtherIoErrorText(error.Number);
+    case TStorageFault::NotRestored:
+        return QString::fromUtf8("L'enregistrement a échoué et l'ancien cube n'a pas pu être "
+                                 "remis dans le fichier : ce fichier donnera l'ancien cube, ou le "
+                                 "nouveau s'il a pu être écrit en entier.");
+    case TStorageFault::BadRecord:
+        return QString::fromUtf8("Ce fichier n'est pas un cube VOLTRIX valide : %1.")
+            .arg(QString::fromUtf8(RecordProblemText(error.Number)));
+    case TStorageFault::BadPicture:
+        return QString::fromUtf8(PictureProblemText(error.Number));
+    }
+    return {};
+}
+
+QString OpenDialogTitle() {
+    return QString::fromUtf8("Charger un cube");
+}
+
+QString SaveDialogTitle() {
+    return QString::fromUtf8("Enregistrer le cube");
+}
+
+QString CubeFileFilter() {
+    return QCoreApplication::translate("Form1", "VOLTRIX (*.vx3)");
+}
+
+QString HelpCaption() {
+    return QCoreApplication::translate("Form1", "Aide");
+}
+
+TMenuCaptions MenuCaptions() {
+    TMenuCaptions c;
+    c.Annuller1 = QCoreApplication::translate("PopupMenu1", "Annuller ");
+    c.deplacercub1 = QCoreApplication::translate("PopupMenu1", "Déplacer ");
+    c.pivoterall1 = QCoreApplication::translate("PopupMenu1", "Pivotement manuel");
+    c.automatique = QCoreApplication::translate("PopupMenu1", "Pivotement  automatique ");
+    c.Fichier1 = QCoreApplication::translate("PopupMenu1", "Fichier ");
+    c.pourtest1 = QCoreApplication::translate("PopupMenu1", "Configuration");
+    c.Enregistrer1 = QCoreApplication::translate("PopupMenu1", "Enregistrer");
+    c.Aide1 = QCoreApplication::translate("PopupMenu1", "Aide");
+    c.Apropos1 = QCoreApplication::translate("PopupMenu1", "A propos ");
+    c.quiter1 = QCoreApplication::translate("PopupMenu1", "quiter");
+    return c;
+}
+
+TStartDialogCaptions StartDialogCaptions() {
+    TStartDialogCaptions c;
+    c.Form2 = QCoreApplication::translate("Form2", "VOLTRIX");
+    c.Label1 = QCoreApplication::translate("Form2", "*  VOLTRIX * VER 1.000");
+    c.Button1 = QCoreApplication::translate("Form2", "Nouveau CUBE  ");
+    c.Button2 = QCoreApplication::translate("Form2", "Charger un cube   ");
+    c.Button3 = QCoreApplication::translate("Form2", "Configuration");
+    c.Button4 = QCoreApplication::translate("Form2", "Quiter");
+    return c;
+}
+
+TOptionsDialogCaptions OptionsDialogCaptions() {
+    TOptionsDialogCaptions c;
+    c.Form3 = QCoreApplication::translate("Form3", "Option");
+    c.Button1 = QCoreApplication::translate("Form3", "VALIDER");
+    c.TabSheet3 = QCoreApplication::translate("Form3", "Apparence");
+    c.TabSheet4 = QCoreApplication::translate("Form3", "Difficulté");
+    c.Label2 = QCoreApplication::translate("Form3", "--        Taille               +");
+    c.Label3 = QCoreApplication::translate("Form3", "Couleure");
+    c.CheckBox2 = QCoreApplication::translate("Form3", "Activez l'animation");
+    c.Label1 = QCoreApplication::translate("Form3", "le niveau de difficulté");
+    c.Label4 = QCoreApplication::translate("Form3", "-");
+    c.Label5 = QCoreApplication::translate("Form3", "+");
+    c.CheckBox1 = QCoreApplication::translate("Form3", "Chronométrer la partie");
+    return c;
+}
