@@ -4,71 +4,76 @@
 
 #include "ui/texts/SpokenTexts.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const char* SideWord(char letter) {
     switch (letter) {
     case 'F':
-        return "face avant";
+        return QT_TRANSLATE_NOOP("Announce", "face avant");
     case 'B':
-        return "face arrière";
+        return QT_TRANSLATE_NOOP("Announce", "face arrière");
     case 'U':
-        return "face du haut";
+        return QT_TRANSLATE_NOOP("Announce", "face du haut");
     case 'D':
-        return "face du bas";
+        return QT_TRANSLATE_NOOP("Announce", "face du bas");
     case 'L':
-        return "face gauche";
+        return QT_TRANSLATE_NOOP("Announce", "face gauche");
     default:
-        return "face droite";
+        return QT_TRANSLATE_NOOP("Announce", "face droite");
     }
 }
 
 } // namespace
 
 QString HintText(char letter, bool clockwise, TColor centre) {
-    return QString::fromUtf8("%1%2, %3, centre %4, %5")
-        .arg(clockwise ? QString() : QString::fromUtf8("Maj+"))
+    return QCoreApplication::translate("Announce", "%1%2, %3, centre %4, %5")
+        .arg(clockwise ? QString() : QCoreApplication::translate("Announce", "Maj+"))
         .arg(QChar::fromLatin1(letter))
-        .arg(QString::fromUtf8(SideWord(letter)))
+        .arg(QCoreApplication::translate("Announce", SideWord(letter)))
         .arg(ColorName(centre))
-        .arg(QString::fromUtf8(clockwise ? "sens horaire" : "sens inverse"));
+        .arg(clockwise ? QCoreApplication::translate("Announce", "sens horaire")
+                       : QCoreApplication::translate("Announce", "sens inverse"));
 }
 
 QString SolvedHintText() {
-    return QString::fromUtf8("Le cube est déjà résolu.");
+    return QCoreApplication::translate("Announce", "Le cube est déjà résolu.");
 }
 
 QString HintWaitText() {
-    return QString::fromUtf8("Un instant, la solution se prépare.");
+    return QCoreApplication::translate("Announce", "Un instant, la solution se prépare.");
 }
 
 QString PlayStartText(int turns) {
-    return QString::fromUtf8("Solution en %1 quarts de tour.").arg(turns);
+    return QCoreApplication::translate("Announce", "Solution en %1 quarts de tour.").arg(turns);
 }
 
 QString PlayStoppedText() {
-    return QString::fromUtf8("Solution arrêtée.");
+    return QCoreApplication::translate("Announce", "Solution arrêtée.");
 }
 
 QString UnsolvableText(int fault) {
     static const char* const reasons[] = {
         "",
-        "deux centres ont la même couleur",
-        "une couleur n'y est pas neuf fois",
-        "un coin ou une arête porte des couleurs qu'aucune pièce n'a",
-        "un coin est tourné sur lui-même",
-        "une arête est retournée",
-        "deux pièces sont échangées"};
+        QT_TRANSLATE_NOOP("Announce", "deux centres ont la même couleur"),
+        QT_TRANSLATE_NOOP("Announce", "une couleur n'y est pas neuf fois"),
+        QT_TRANSLATE_NOOP("Announce",
+                          "un coin ou une arête porte des couleurs qu'aucune pièce n'a"),
+        QT_TRANSLATE_NOOP("Announce", "un coin est tourné sur lui-même"),
+        QT_TRANSLATE_NOOP("Announce", "une arête est retournée"),
+        QT_TRANSLATE_NOOP("Announce", "deux pièces sont échangées")};
     const int i = fault >= 1 && fault <= 6 ? fault : 1;
-    return QString::fromUtf8("Ce cube ne peut pas être résolu : %1.")
-        .arg(QString::fromUtf8(reasons[i]));
+    return QCoreApplication::translate("Announce", "Ce cube ne peut pas être résolu : %1.")
+        .arg(QCoreApplication::translate("Announce", reasons[i]));
 }
 
 namespace {
 
 // "0 coup", "1 coup", "2 coups": French keeps the singular below two.
 QString Counted(std::uint32_t n, const char* word) {
-    return QString::number(n) + " " + QString::fromUtf8(word) + (n >= 2 ? "s" : "");
+    return QString::number(n) + " " + QCoreApplication::translate("Announce", word) +
+           (n >= 2 ? "s" : "");
 }
 
 QString TwoDigits(std::int64_t n) {
@@ -76,8 +81,9 @@ QString TwoDigits(std::int64_t n) {
 }
 
 QString CountText(const TMoveCount& count) {
-    return Counted(count.Turns, "coup") + ", " + Counted(count.Undos, "annulé") + ", " +
-           Counted(count.Redos, "rejoué");
+    return Counted(count.Turns, QT_TRANSLATE_NOOP("Announce", "coup")) + ", " +
+           Counted(count.Undos, QT_TRANSLATE_NOOP("Announce", "annulé")) + ", " +
+           Counted(count.Redos, QT_TRANSLATE_NOOP("Announce", "rejoué"));
 }
 
 } // namespace
@@ -94,40 +100,42 @@ QString DurationText(std::int64_t milliseconds) {
 
 QString TallyText(const TMoveCount& count, std::int64_t milliseconds, bool started) {
     if (!started)
-        return QString::fromUtf8("Aucun coup joué.");
+        return QCoreApplication::translate("Announce", "Aucun coup joué.");
     return CountText(count) + ", en " + DurationText(milliseconds) + ".";
 }
 
 QString UndoneText(std::size_t cursor, std::size_t size) {
-    return QString::fromUtf8("Coup annulé, %1 sur %2.").arg(cursor).arg(size);
+    return QCoreApplication::translate("Announce", "Coup annulé, %1 sur %2.").arg(cursor).arg(size);
 }
 
 QString RedoneText(std::size_t cursor, std::size_t size) {
-    return QString::fromUtf8("Coup rejoué, %1 sur %2.").arg(cursor).arg(size);
+    return QCoreApplication::translate("Announce", "Coup rejoué, %1 sur %2.").arg(cursor).arg(size);
 }
 
 QString NothingToUndoText() {
-    return QString::fromUtf8("Aucun coup à annuler.");
+    return QCoreApplication::translate("Announce", "Aucun coup à annuler.");
 }
 
 QString NothingToRedoText() {
-    return QString::fromUtf8("Aucun coup à rejouer.");
+    return QCoreApplication::translate("Announce", "Aucun coup à rejouer.");
 }
 
 QString WonText(const TMoveCount& count, std::int64_t milliseconds, int difficulty,
                 const TBeaten& beaten) {
-    QString text = QString::fromUtf8("Partie gagnée : ") + CountText(count) + ", en " +
-                   DurationText(milliseconds) + ".";
-    const QString level = QString::fromUtf8(" à la difficulté %1.").arg(difficulty);
+    QString text = QCoreApplication::translate("Announce", "Partie gagnée : ") + CountText(count) +
+                   ", en " + DurationText(milliseconds) + ".";
+    const QString level =
+        QCoreApplication::translate("Announce", " à la difficulté %1.").arg(difficulty);
     if (difficulty < 0)
         return text;
     if (beaten.First)
-        text += QString::fromUtf8(" Premier résultat gardé") + level;
+        text += QCoreApplication::translate("Announce", " Premier résultat gardé") + level;
     else if (beaten.Moves && beaten.Time)
-        text += QString::fromUtf8(" Records de coups et de temps battus") + level;
+        text +=
+            QCoreApplication::translate("Announce", " Records de coups et de temps battus") + level;
     else if (beaten.Moves)
-        text += QString::fromUtf8(" Record de coups battu") + level;
+        text += QCoreApplication::translate("Announce", " Record de coups battu") + level;
     else if (beaten.Time)
-        text += QString::fromUtf8(" Record de temps battu") + level;
+        text += QCoreApplication::translate("Announce", " Record de temps battu") + level;
     return text;
 }

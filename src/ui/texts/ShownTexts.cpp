@@ -16,57 +16,64 @@ QString Piece(const QString& text, int position, int count) {
 } // namespace
 
 QString HelpText() {
-    return QString::fromUtf8("Pour jouer au Voltrix :") + CR + CR +
-           QString::fromUtf8("cliquez sur une partie du ce cube  et faite la glisser   pour la  "
-                             "tourner . ") +
+    return QCoreApplication::translate("Messages", "Pour jouer au Voltrix :") + CR + CR +
+           QCoreApplication::translate(
+               "Messages", "cliquez sur une partie du ce cube  et faite la glisser   pour la  "
+                           "tourner . ") +
            CR +
-           QString::fromUtf8("Pour gagner, vous devez rendez chaque face avec une seule couleur .");
+           QCoreApplication::translate(
+               "Messages", "Pour gagner, vous devez rendez chaque face avec une seule couleur .");
 }
 
 QString AboutText(const QString& title) {
-    const QString product =
-        QString::fromUtf8("VOLTRIX") + CR + CR + QString::fromUtf8("VER 1.000") + CR;
+    const QString product = QCoreApplication::translate("Messages", "VOLTRIX") + CR + CR +
+                            QCoreApplication::translate("Messages", "VER 1.000") + CR;
     return product + Piece(title, 1, 23) + CR + Piece(title, 22, 23) + CR + Piece(title, 44, 44) +
-           CR + CR + QString::fromUtf8("Retrouvez d'autres Jeux sur :") + CR +
-           QString::fromUtf8("la logithèque de votre distribution Linux") + CR +
-           QString::fromUtf8("le gestionnaire de logiciels de votre bureau") + CR +
-           QString::fromUtf8("les paquets de jeux de Debian et de ses dérivées") + CR +
-           QString::fromUtf8("Sur votre téléphone, suivez les nouveautés de votre distribution :") +
-           CR + QString::fromUtf8(" sa logithèque mobile ");
+           CR + CR + QCoreApplication::translate("Messages", "Retrouvez d'autres Jeux sur :") + CR +
+           QCoreApplication::translate("Messages", "la logithèque de votre distribution Linux") +
+           CR +
+           QCoreApplication::translate("Messages", "le gestionnaire de logiciels de votre bureau") +
+           CR +
+           QCoreApplication::translate("Messages",
+                                       "les paquets de jeux de Debian et de ses dérivées") +
+           CR +
+           QCoreApplication::translate(
+               "Messages", "Sur votre téléphone, suivez les nouveautés de votre distribution :") +
+           CR + QCoreApplication::translate("Messages", " sa logithèque mobile ");
 }
 
 QString CongratulationText(int difficulty, const QString& title) {
-    QString level = QString::fromUtf8(" *  Trop  Facile  *");
+    QString level = QCoreApplication::translate("Messages", " *  Trop  Facile  *");
     if (difficulty > 10)
-        level = QString::fromUtf8(" * facile * ");
+        level = QCoreApplication::translate("Messages", " * facile * ");
     if (difficulty > 20)
-        level = QString::fromUtf8(" * intermédiaire  * ");
+        level = QCoreApplication::translate("Messages", " * intermédiaire  * ");
     if (difficulty > 35)
-        level = QString::fromUtf8(" *  difficile * ");
+        level = QCoreApplication::translate("Messages", " *  difficile * ");
     if (difficulty > 50)
-        level = QString::fromUtf8(" * Trop difficile * ");
-    return QString::fromUtf8("*   Bravo! vous avez gagnier  *  ") + CR + CR +
-           QString::fromUtf8(" - niveau :") + level + CR + CR + CR + title;
+        level = QCoreApplication::translate("Messages", " * Trop difficile * ");
+    return QCoreApplication::translate("Messages", "*   Bravo! vous avez gagnier  *  ") + CR + CR +
+           QCoreApplication::translate("Messages", " - niveau :") + level + CR + CR + CR + title;
 }
 
 namespace {
 
 QString OtherIoErrorText(int number) {
-    return QString::fromUtf8("Erreur E/S %1").arg(number);
+    return QCoreApplication::translate("Messages", "Erreur E/S %1").arg(number);
 }
 
 QString IoErrorText(int number) {
     switch (number) {
     case IoError::FileNotFound:
-        return QString::fromUtf8("Fichier introuvable");
+        return QCoreApplication::translate("Messages", "Fichier introuvable");
     case IoError::PathNotFound:
-        return QString::fromUtf8("Nom de fichier incorrect");
+        return QCoreApplication::translate("Messages", "Nom de fichier incorrect");
     case IoError::AccessDenied:
-        return QString::fromUtf8("Accès au fichier refusé");
+        return QCoreApplication::translate("Messages", "Accès au fichier refusé");
     case IoError::ReadBeyondEnd:
-        return QString::fromUtf8("Lecture au-delà de la fin de fichier");
+        return QCoreApplication::translate("Messages", "Lecture au-delà de la fin de fichier");
     case IoError::DiskFull:
-        return QString::fromUtf8("Disque plein");
+        return QCoreApplication::translate("Messages", "Disque plein");
     }
     return OtherIoErrorText(number);
 }
@@ -74,40 +81,45 @@ QString IoErrorText(int number) {
 const char* RecordProblemText(int problem) {
     switch (problem) {
     case RecordProblem::Corner:
-        return "un coin de cube n'est pas un nombre utilisable";
+        return QT_TRANSLATE_NOOP("Messages", "un coin de cube n'est pas un nombre utilisable");
     case RecordProblem::Angle:
-        return "un angle de vue n'est pas un nombre utilisable";
+        return QT_TRANSLATE_NOOP("Messages", "un angle de vue n'est pas un nombre utilisable");
     case RecordProblem::FaceNumber:
-        return "un numéro de face est hors de 1 à 6";
+        return QT_TRANSLATE_NOOP("Messages", "un numéro de face est hors de 1 à 6");
     case RecordProblem::FaceKind:
-        return "une face n'est ni intérieure ni extérieure";
+        return QT_TRANSLATE_NOOP("Messages", "une face n'est ni intérieure ni extérieure");
     case RecordProblem::StickerNumber:
-        return "un numéro de vignette dépasse 54";
+        return QT_TRANSLATE_NOOP("Messages", "un numéro de vignette dépasse 54");
     case RecordProblem::ColourCount:
-        return "une couleur n'est pas sur exactement neuf vignettes";
+        return QT_TRANSLATE_NOOP("Messages", "une couleur n'est pas sur exactement neuf vignettes");
     case RecordProblem::StickerTwice:
-        return "un numéro de vignette manque ou se répète";
+        return QT_TRANSLATE_NOOP("Messages", "un numéro de vignette manque ou se répète");
     }
-    return "son contenu est incohérent";
+    return QT_TRANSLATE_NOOP("Messages", "son contenu est incohérent");
 }
 
 const char* PictureProblemText(int problem) {
     switch (problem) {
     case PictureProblem::Missing:
-        return "l'image de départ est absente ou tronquée";
+        return QT_TRANSLATE_NOOP("Messages", "l'image de départ est absente ou tronquée");
     case PictureProblem::NotBitmap:
-        return "l'image de départ n'est pas une image BMP de 128 × 153 pixels en 24 bits";
+        return QT_TRANSLATE_NOOP(
+            "Messages", "l'image de départ n'est pas une image BMP de 128 × 153 pixels en 24 bits");
     case PictureProblem::NoTitle:
-        return "le titre caché dans l'image de départ est introuvable";
+        return QT_TRANSLATE_NOOP("Messages",
+                                 "le titre caché dans l'image de départ est introuvable");
     case PictureProblem::Checksum:
-        return "la somme de contrôle de l'image de départ ne correspond pas : l'image ou son "
-               "titre a été modifié";
+        return QT_TRANSLATE_NOOP(
+            "Messages",
+            "la somme de contrôle de l'image de départ ne correspond pas : l'image ou son "
+            "titre a été modifié");
     case PictureProblem::TitleText:
-        return "le titre caché dans l'image de départ n'est pas un texte UTF-8 valide";
+        return QT_TRANSLATE_NOOP(
+            "Messages", "le titre caché dans l'image de départ n'est pas un texte UTF-8 valide");
     case PictureProblem::Undecodable:
-        return "l'image de départ ne peut pas être décodée";
+        return QT_TRANSLATE_NOOP("Messages", "l'image de départ ne peut pas être décodée");
     }
-    return "l'image de départ est inutilisable";
+    return QT_TRANSLATE_NOOP("Messages", "l'image de départ est inutilisable");
 }
 
 } // namespace
@@ -121,24 +133,26 @@ QString StorageErrorText(const TStorageError& error) {
     case TStorageFault::System:
         return OtherIoErrorText(error.Number);
     case TStorageFault::NotRestored:
-        return QString::fromUtf8("L'enregistrement a échoué et l'ancien cube n'a pas pu être "
-                                 "remis dans le fichier : ce fichier donnera l'ancien cube, ou le "
-                                 "nouveau s'il a pu être écrit en entier.");
+        return QCoreApplication::translate(
+            "Messages", "L'enregistrement a échoué et l'ancien cube n'a pas pu être "
+                        "remis dans le fichier : ce fichier donnera l'ancien cube, ou le "
+                        "nouveau s'il a pu être écrit en entier.");
     case TStorageFault::BadRecord:
-        return QString::fromUtf8("Ce fichier n'est pas un cube VOLTRIX valide : %1.")
-            .arg(QString::fromUtf8(RecordProblemText(error.Number)));
+        return QCoreApplication::translate("Messages",
+                                           "Ce fichier n'est pas un cube VOLTRIX valide : %1.")
+            .arg(QCoreApplication::translate("Messages", RecordProblemText(error.Number)));
     case TStorageFault::BadPicture:
-        return QString::fromUtf8(PictureProblemText(error.Number));
+        return QCoreApplication::translate("Messages", PictureProblemText(error.Number));
     }
     return {};
 }
 
 QString OpenDialogTitle() {
-    return QString::fromUtf8("Charger un cube");
+    return QCoreApplication::translate("Messages", "Charger un cube");
 }
 
 QString SaveDialogTitle() {
-    return QString::fromUtf8("Enregistrer le cube");
+    return QCoreApplication::translate("Messages", "Enregistrer le cube");
 }
 
 QString CubeFileFilter() {

@@ -4,16 +4,31 @@
 
 #include <QCoreApplication>
 
-QString ColorName(TColor colour) {
-    struct Named {
-        TColor colour; // $00BBGGRR
-        const char* name;
-    };
-    static constexpr Named names[] = {
-        {0x0000FF, "rouge"}, {0x00FF00, "vert"},    {0xFF0000, "bleu"},   {0x00FFFF, "jaune"},
-        {0xFFFF00, "cyan"},  {0xFF00FF, "magenta"}, {0xFFFFFF, "blanc"},  {0x000000, "noir"},
-        {0x808080, "gris"},  {0x0080FF, "orange"},  {0x800080, "violet"}, {0x004080, "marron"},
-        {0xCBC0FF, "rose"}};
+namespace {
+
+// The named colours, each with its name and the form agreeing with "face" (the same but for
+// vert, bleu, blanc, noir, gris and violet).
+struct TNamedColour {
+    TColor Colour; // $00BBGGRR
+    const char* Name;
+    const char* SideName;
+};
+constexpr TNamedColour NamedColours[] = {
+    {0x0000FF, QT_TRANSLATE_NOOP("Speech", "rouge"), QT_TRANSLATE_NOOP("Speech", "rouge")},
+    {0x00FF00, QT_TRANSLATE_NOOP("Speech", "vert"), QT_TRANSLATE_NOOP("Speech", "verte")},
+    {0xFF0000, QT_TRANSLATE_NOOP("Speech", "bleu"), QT_TRANSLATE_NOOP("Speech", "bleue")},
+    {0x00FFFF, QT_TRANSLATE_NOOP("Speech", "jaune"), QT_TRANSLATE_NOOP("Speech", "jaune")},
+    {0xFFFF00, QT_TRANSLATE_NOOP("Speech", "cyan"), QT_TRANSLATE_NOOP("Speech", "cyan")},
+    {0xFF00FF, QT_TRANSLATE_NOOP("Speech", "magenta"), QT_TRANSLATE_NOOP("Speech", "magenta")},
+    {0xFFFFFF, QT_TRANSLATE_NOOP("Speech", "blanc"), QT_TRANSLATE_NOOP("Speech", "blanche")},
+    {0x000000, QT_TRANSLATE_NOOP("Speech", "noir"), QT_TRANSLATE_NOOP("Speech", "noire")},
+    {0x808080, QT_TRANSLATE_NOOP("Speech", "gris"), QT_TRANSLATE_NOOP("Speech", "grise")},
+    {0x0080FF, QT_TRANSLATE_NOOP("Speech", "orange"), QT_TRANSLATE_NOOP("Speech", "orange")},
+    {0x800080, QT_TRANSLATE_NOOP("Speech", "violet"), QT_TRANSLATE_NOOP("Speech", "violette")},
+    {0x004080, QT_TRANSLATE_NOOP("Speech", "marron"), QT_TRANSLATE_NOOP("Speech", "marron")},
+    {0xCBC0FF, QT_TRANSLATE_NOOP("Speech", "rose"), QT_TRANSLATE_NOOP("Speech", "rose")}};
+
+const TNamedColour& Nearest(TColor colour) {
     auto distance = [](TColor a, TColor b) {
         long d = 0;
         for (int shift = 0; shift <= 16; shift += 8) {
@@ -22,47 +37,43 @@ QString ColorName(TColor colour) {
         }
         return d;
     };
-    const Named* best = &names[0];
-    for (const Named& n : names)
-        if (distance(colour, n.colour) < distance(colour, best->colour))
+    const TNamedColour* best = &NamedColours[0];
+    for (const TNamedColour& n : NamedColours)
+        if (distance(colour, n.Colour) < distance(colour, best->Colour))
             best = &n;
-    return QString::fromUtf8(best->name);
+    return *best;
+}
+
+} // namespace
+
+QString ColorName(TColor colour) {
+    return QCoreApplication::translate("Speech", Nearest(colour).Name);
 }
 
 QString SideColorName(TColor colour) {
-    struct Feminine {
-        const char* name;
-        const char* feminine;
-    };
-    static constexpr Feminine forms[] = {{"vert", "verte"},    {"bleu", "bleue"},
-                                         {"blanc", "blanche"}, {"noir", "noire"},
-                                         {"gris", "grise"},    {"violet", "violette"}};
-    const QString name = ColorName(colour);
-    for (const Feminine& f : forms)
-        if (name == QLatin1String(f.name))
-            return QString::fromUtf8(f.feminine);
-    return name; // rouge, jaune, cyan, magenta, orange, marron, rose: the same
+    return QCoreApplication::translate("Speech", Nearest(colour).SideName);
 }
 
 QString SideWordOf(char letter) {
     switch (letter) {
     case 'B':
-        return QString::fromUtf8("arrière");
+        return QCoreApplication::translate("Speech", "arrière");
     case 'U':
-        return QString::fromUtf8("du haut");
+        return QCoreApplication::translate("Speech", "du haut");
     case 'D':
-        return QString::fromUtf8("du bas");
+        return QCoreApplication::translate("Speech", "du bas");
     case 'L':
-        return QString::fromUtf8("de gauche");
+        return QCoreApplication::translate("Speech", "de gauche");
     case 'R':
-        return QString::fromUtf8("de droite");
+        return QCoreApplication::translate("Speech", "de droite");
     default:
-        return QString::fromUtf8("avant");
+        return QCoreApplication::translate("Speech", "avant");
     }
 }
 
 QString MainWindowDescription() {
-    return QString::fromUtf8(
+    return QCoreApplication::translate(
+        "Speech",
         "Un cube 3×3×3 vu par un coin. Faites glisser la souris d'une vignette à une autre de la "
         "même face, dans la même rangée ou la même colonne, pour la faire tourner. Au clavier : "
         "les flèches portent un curseur le long des rangées et des colonnes de sa face, et "
@@ -78,15 +89,17 @@ QString MainWindowDescription() {
 
 QString InstructionsText() {
     return MainWindowDescription() +
-           QString::fromUtf8(" Où en suis-je : I redit ces consignes, O dit l'orientation, C "
-                             "lit la face du curseur, Ctrl et une lettre lit la face qu'elle "
-                             "nomme, P dit combien de faces sont d'une seule couleur.");
+           QCoreApplication::translate(
+               "Speech", " Où en suis-je : I redit ces consignes, O dit l'orientation, C "
+                         "lit la face du curseur, Ctrl et une lettre lit la face qu'elle "
+                         "nomme, P dit combien de faces sont d'une seule couleur.");
 }
 
 QString ShortDescriptionText() {
-    return QString::fromUtf8("Cube à tourner : flèches, Espace ou Entrée, Échap ; lettres des "
-                             "faces, Maj à l'envers ; Retour arrière reprend un coup, "
-                             "Maj+Retour arrière le rejoue, T dit les coups ; I : les consignes.");
+    return QCoreApplication::translate(
+        "Speech", "Cube à tourner : flèches, Espace ou Entrée, Échap ; lettres des "
+                  "faces, Maj à l'envers ; Retour arrière reprend un coup, "
+                  "Maj+Retour arrière le rejoue, T dit les coups ; I : les consignes.");
 }
 
 TMainWindowNames MainWindowNames() {
@@ -130,103 +143,107 @@ QString FaceColourSquareName(int face) {
 }
 
 QString StickerText(TColor side, int row, int column, TColor colour, bool picked) {
-    QString text = QString::fromUtf8("Face %1, rangée %2, colonne %3 : %4")
+    QString text = QCoreApplication::translate("Speech", "Face %1, rangée %2, colonne %3 : %4")
                        .arg(SideColorName(side))
                        .arg(row)
                        .arg(column)
                        .arg(ColorName(colour));
     if (picked)
-        text += QString::fromUtf8(", choisie");
+        text += QCoreApplication::translate("Speech", ", choisie");
     return text;
 }
 
 QString KeyPickedText() {
-    return QString::fromUtf8("Choisie.");
+    return QCoreApplication::translate("Speech", "Choisie.");
 }
 
 QString KeyPickDroppedText() {
-    return QString::fromUtf8("Choix annulé.");
+    return QCoreApplication::translate("Speech", "Choix annulé.");
 }
 
 QString KeyPickHiddenText() {
-    return QString::fromUtf8("Choix annulé, sa face est cachée.");
+    return QCoreApplication::translate("Speech", "Choix annulé, sa face est cachée.");
 }
 
 QString OtherSideText() {
-    return QString::fromUtf8("Autre face.");
+    return QCoreApplication::translate("Speech", "Autre face.");
 }
 
 QString EdgeText() {
-    return QString::fromUtf8("Bord.");
+    return QCoreApplication::translate("Speech", "Bord.");
 }
 
 QString OtherSidePickText() {
-    return QString::fromUtf8("Refusé, pas la même face.");
+    return QCoreApplication::translate("Speech", "Refusé, pas la même face.");
 }
 
 QString NotInLineText() {
-    return QString::fromUtf8("Refusé, ni même rangée ni même colonne.");
+    return QCoreApplication::translate("Speech", "Refusé, ni même rangée ni même colonne.");
 }
 
 QString LineTurnedText(bool row, int number, TColor shown) {
-    return QString::fromUtf8("Tourné, %1 %2 ; la première choisie montre %3.")
-        .arg(row ? QString::fromUtf8("rangée") : QString::fromUtf8("colonne"))
+    return QCoreApplication::translate("Speech", "Tourné, %1 %2 ; la première choisie montre %3.")
+        .arg(row ? QCoreApplication::translate("Speech", "rangée")
+                 : QCoreApplication::translate("Speech", "colonne"))
         .arg(number)
         .arg(ColorName(shown));
 }
 
 QString SideTurnedText(char letter, bool clockwise) {
-    return QString::fromUtf8("Tourné, face %1, %2.")
+    return QCoreApplication::translate("Speech", "Tourné, face %1, %2.")
         .arg(SideWordOf(letter))
-        .arg(clockwise ? QString::fromUtf8("sens horaire") : QString::fromUtf8("sens inverse"));
+        .arg(clockwise ? QCoreApplication::translate("Speech", "sens horaire")
+                       : QCoreApplication::translate("Speech", "sens inverse"));
 }
 
 QString ViewTurnedText() {
-    return QString::fromUtf8("Vue tournée.");
+    return QCoreApplication::translate("Speech", "Vue tournée.");
 }
 
 QString WindowMovedText() {
-    return QString::fromUtf8("Fenêtre déplacée.");
+    return QCoreApplication::translate("Speech", "Fenêtre déplacée.");
 }
 
 QString NewCubeText(int turns) {
-    return QString::fromUtf8("Nouveau cube, mélangé en %1 tours.").arg(turns);
+    return QCoreApplication::translate("Speech", "Nouveau cube, mélangé en %1 tours.").arg(turns);
 }
 
 QString LoadedText(const QString& fileName) {
-    return QString::fromUtf8("Cube chargé : %1.").arg(fileName);
+    return QCoreApplication::translate("Speech", "Cube chargé : %1.").arg(fileName);
 }
 
 QString SavedText(const QString& fileName) {
-    return QString::fromUtf8("Cube enregistré : %1.").arg(fileName);
+    return QCoreApplication::translate("Speech", "Cube enregistré : %1.").arg(fileName);
 }
 
 QString LastTurnUndoneText() {
-    return QString::fromUtf8("Annulé, le dernier tour est défait.");
+    return QCoreApplication::translate("Speech", "Annulé, le dernier tour est défait.");
 }
 
 QString NoTurnToUndoText() {
-    return QString::fromUtf8("Rien à annuler.");
+    return QCoreApplication::translate("Speech", "Rien à annuler.");
 }
 
 QString OptionsText(int size, int turns) {
-    return QString::fromUtf8("Configuration : taille %1, difficulté %2 tours.")
+    return QCoreApplication::translate("Speech", "Configuration : taille %1, difficulté %2 tours.")
         .arg(size)
         .arg(turns);
 }
 
 QString OrientationText(TColor up, TColor front, TColor right) {
-    return QString::fromUtf8("Face du haut %1, face avant %2, face de droite %3.")
+    return QCoreApplication::translate("Speech",
+                                       "Face du haut %1, face avant %2, face de droite %3.")
         .arg(SideColorName(up), SideColorName(front), SideColorName(right));
 }
 
 QString SideReadText(char letter, TColor side, const std::array<TColor, 9>& rows) {
     QString text =
-        letter ? QString::fromUtf8("Face %1, %2 :").arg(SideWordOf(letter), SideColorName(side))
-               : QString::fromUtf8("Face %1 :").arg(SideColorName(side));
+        letter ? QCoreApplication::translate("Speech", "Face %1, %2 :")
+                     .arg(SideWordOf(letter), SideColorName(side))
+               : QCoreApplication::translate("Speech", "Face %1 :").arg(SideColorName(side));
     for (int row = 0; row < 3; ++row) {
         if (row > 0)
-            text += QString::fromUtf8(" ;");
+            text += QCoreApplication::translate("Speech", " ;");
         for (int column = 0; column < 3; ++column)
             text += QChar(' ') + ColorName(rows[row * 3 + column]);
     }
@@ -235,8 +252,9 @@ QString SideReadText(char letter, TColor side, const std::array<TColor, 9>& rows
 
 QString ProgressText(int finishedSides) {
     if (finishedSides == 6)
-        return QString::fromUtf8("Résolu : les 6 faces sont d'une seule couleur.");
-    return QString::fromUtf8("%1 face%2 sur 6 d'une seule couleur.")
+        return QCoreApplication::translate("Speech",
+                                           "Résolu : les 6 faces sont d'une seule couleur.");
+    return QCoreApplication::translate("Speech", "%1 face%2 sur 6 d'une seule couleur.")
         .arg(finishedSides)
         .arg(finishedSides > 1 ? "s" : "");
 }
