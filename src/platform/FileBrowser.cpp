@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/FileBrowser.h"
 
+#include "platform/PlatformTexts.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
@@ -57,25 +59,26 @@ TFileBrowser::TFileBrowser(QWidget* owner, bool saving, const QString& title, co
                            std::string suffix, const std::string& folder, TBrowserIcons icons)
     : QDialog(owner), m_suffix(std::move(suffix)), m_icons(std::move(icons)) {
     setWindowTitle(title);
-    auto* parent = Button(QString::fromUtf8("Dossier parent"), this);
-    auto* home = Button(QString::fromUtf8("Dossier personnel"), this);
+    const TFileBrowserTexts texts = FileBrowserTexts();
+    auto* parent = Button(texts.ParentButton, this);
+    auto* home = Button(texts.HomeButton, this);
     m_folderLabel = new QLabel(this);
     m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_list = new QListWidget(this);
-    m_list->setAccessibleName(QString::fromUtf8("Dossiers et fichiers"));
+    m_list->setAccessibleName(texts.ListName);
     m_name = new QLineEdit(this);
     m_name->setObjectName("fileNameEdit");
-    m_name->setAccessibleName(QString::fromUtf8("Nom du fichier"));
-    auto* accept = Button(QString::fromUtf8(saving ? "Enregistrer" : "Ouvrir"), this);
-    auto* cancel = Button(QString::fromUtf8("Annuler"), this);
+    m_name->setAccessibleName(texts.NameFieldName);
+    auto* accept = Button(saving ? texts.SaveButton : texts.OpenButton, this);
+    auto* cancel = Button(texts.CancelButton, this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_folderLabel, 1);
     top->addWidget(parent);
     top->addWidget(home);
     auto* fields = new QFormLayout;
-    fields->addRow(QString::fromUtf8("Nom du fichier :"), m_name);
-    fields->addRow(QString::fromUtf8("Type :"), new QLabel(filter, this));
+    fields->addRow(texts.NameLabel, m_name);
+    fields->addRow(texts.TypeLabel, new QLabel(filter, this));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(accept);

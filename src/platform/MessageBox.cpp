@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/FrameExtents.h"
 #include "platform/ModalKeeper.h"
+#include "platform/PlatformTexts.h"
 
 #include <QBasicTimer>
 #include <QGuiApplication>
@@ -87,7 +88,7 @@ void Show(MessageKind kind, const QString& text) {
     CentredMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                           caption, lines, QMessageBox::Ok);
     box.setObjectName(kind == MessageKind::Error ? "ErrorBox" : "MessageBox");
-    box.button(QMessageBox::Ok)->setText("OK");
+    box.button(QMessageBox::Ok)->setText(MessageBoxButtonText());
     box.setTextFormat(Qt::PlainText);
     // The title as its name; its lines a screen reader reads from the label, once (a
     // description with the same lines would have them read twice).
