@@ -5,6 +5,7 @@
 #include "platform/NoDisplay.h"
 #include "storage/SystemCalls.h"
 #include "ui/CommandLine.h"
+#include "ui/Diagnostics.h"
 #include "ui/Forms.h"
 #include "ui/SolveCommand.h"
 #include "ui/Unit1.h"
@@ -45,6 +46,7 @@ int Answer(const TCommandLine& command) {
 } // namespace
 
 int main(int argc, char** argv) {
+    InstallDiagnostics();
     // Help and options nobody knows need no display; the rest is known once Qt has taken
     // its own options.
     std::vector<std::string> arguments(argv + 1, argv + argc);
