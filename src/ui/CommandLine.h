@@ -10,10 +10,21 @@ struct TCommandLine {
     enum class Action { Play, Help, Version, Refuse, Solve };
     Action What = Action::Play;
     std::string File;  // Play: the saved cube to open at start, if any; Solve: the cube
-    std::string Error; // Refuse: the line saying why (see Messages)
+    std::string Error; // Refuse: the line saying why (see ui/texts/ConsoleTexts.h)
 };
 
-// The arguments after the program's name.
+// The arguments after the program's name, read in order: the first of --help, --version,
+// --solve and an unknown option decides.
+//
+// Not QCommandLineParser, which would change what is tested and more: it reads QStrings, and
+// QCoreApplication::arguments() decodes argv as UTF-8, so a Latin-1 name (0xE9) no longer
+// opens; it names an unknown option without its dashes and splits "-xyz" into x, y, z, where
+// the refusal line quotes the argument as typed ("-x", "--jouer"); it keeps the order of known
+// options apart from unknown ones, so "--jouer --help" (refused) and "--help --jouer" (help)
+// cannot be told apart, nor "--solve a.vx3 --bogus" (solved) from a refusal; and it takes
+// "--solve=a.vx3", refused today. Nor could it drop the list of Qt's options below: a wrong
+// option is refused before the application object (and a display) exists, while Qt's own
+// options are still on the line.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // Whether an argument is one of Qt's own options (-platform, --style=..., -reverse, ...),
