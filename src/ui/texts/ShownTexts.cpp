@@ -16,30 +16,23 @@ QString Piece(const QString& text, int position, int count) {
 } // namespace
 
 QString HelpText() {
-    return QCoreApplication::translate("Messages", "Pour jouer au Voltrix :") + CR + CR +
-           QCoreApplication::translate(
-               "Messages", "cliquez sur une partie du ce cube  et faite la glisser   pour la  "
-                           "tourner . ") +
-           CR +
-           QCoreApplication::translate(
-               "Messages", "Pour gagner, vous devez rendez chaque face avec une seule couleur .");
+    return QCoreApplication::translate(
+        "Messages", "Pour jouer au Voltrix :\r\r"
+                    "cliquez sur une partie du ce cube  et faite la glisser   pour la  tourner . \r"
+                    "Pour gagner, vous devez rendez chaque face avec une seule couleur .");
 }
 
 QString AboutText(const QString& title) {
-    const QString product = QCoreApplication::translate("Messages", "VOLTRIX") + CR + CR +
-                            QCoreApplication::translate("Messages", "VER 1.000") + CR;
+    const QString product = QCoreApplication::translate("Messages", "VOLTRIX\r\rVER 1.000\r");
+    const QString makers = QCoreApplication::translate(
+        "Messages", "Retrouvez d'autres Jeux sur :\r"
+                    "la logithèque de votre distribution Linux\r"
+                    "le gestionnaire de logiciels de votre bureau\r"
+                    "les paquets de jeux de Debian et de ses dérivées\r"
+                    "Sur votre téléphone, suivez les nouveautés de votre distribution :\r"
+                    " sa logithèque mobile ");
     return product + Piece(title, 1, 23) + CR + Piece(title, 22, 23) + CR + Piece(title, 44, 44) +
-           CR + CR + QCoreApplication::translate("Messages", "Retrouvez d'autres Jeux sur :") + CR +
-           QCoreApplication::translate("Messages", "la logithèque de votre distribution Linux") +
-           CR +
-           QCoreApplication::translate("Messages", "le gestionnaire de logiciels de votre bureau") +
-           CR +
-           QCoreApplication::translate("Messages",
-                                       "les paquets de jeux de Debian et de ses dérivées") +
-           CR +
-           QCoreApplication::translate(
-               "Messages", "Sur votre téléphone, suivez les nouveautés de votre distribution :") +
-           CR + QCoreApplication::translate("Messages", " sa logithèque mobile ");
+           CR + CR + makers;
 }
 
 QString CongratulationText(int difficulty, const QString& title) {
@@ -52,8 +45,9 @@ QString CongratulationText(int difficulty, const QString& title) {
         level = QCoreApplication::translate("Messages", " *  difficile * ");
     if (difficulty > 50)
         level = QCoreApplication::translate("Messages", " * Trop difficile * ");
-    return QCoreApplication::translate("Messages", "*   Bravo! vous avez gagnier  *  ") + CR + CR +
-           QCoreApplication::translate("Messages", " - niveau :") + level + CR + CR + CR + title;
+    return QCoreApplication::translate("Messages",
+                                       "*   Bravo! vous avez gagnier  *  \r\r - niveau :") +
+           level + CR + CR + CR + title;
 }
 
 namespace {
