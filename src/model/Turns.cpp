@@ -4,6 +4,7 @@
 
 #include "model/GameState.h"
 #include "model/Random.h"
+#include "model/SideAxes.h"
 
 namespace {
 
@@ -79,13 +80,17 @@ TMove ScrambleMove() {
 }
 
 TMove SideTurn(int side, bool clockwise) {
-    // The layer of each side and its direction for the clockwise turn, seen from outside.
-    static constexpr Byte layers[7][2] = {{0, 0}, {6, 1}, {4, 255}, {7, 255},
-                                          {3, 1}, {9, 1}, {1, 255}};
-    if (side < 1 || side > 6)
+    // The outer layers across each axis (x, y, z), at cubie index 1 and 3, and the direction
+    // that turns the side at index 3 clockwise as seen from outside.
+    static constexpr Byte layers[3][2] = {{1, 3}, {7, 9}, {6, 4}};
+    static constexpr Byte clockwiseAtEnd[3] = {1, 1, 255};
+    const TSideAxis at = SideAxisOf(side);
+    if (at.Sign == 0)
         return 0;
-    const Byte direction = layers[side][1];
-    return MakeMove(layers[side][0], clockwise ? direction : static_cast<Byte>(256 - direction));
+    const Byte end = clockwiseAtEnd[at.Axis];
+    const Byte direction = at.Sign > 0 ? end : static_cast<Byte>(256 - end);
+    return MakeMove(layers[at.Axis][at.Sign > 0 ? 1 : 0],
+                    clockwise ? direction : static_cast<Byte>(256 - direction));
 }
 
 bool DoMove(const TFaceletRef& release, const TFaceletRef& press, TMove move) {

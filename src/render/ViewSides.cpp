@@ -4,12 +4,8 @@
 
 #include "model/Construction.h"
 #include "model/GameState.h"
+#include "model/SideAxes.h"
 #include "render/Projection.h"
-
-int OppositeSide(int side) {
-    static constexpr int opposite[7] = {0, 2, 1, 5, 6, 3, 4};
-    return side >= 1 && side <= 6 ? opposite[side] : 0;
-}
 
 namespace {
 

@@ -12,8 +12,5 @@ struct TViewSides {
 
 TViewSides ViewSides();
 
-// The side across the cube from a side.
-int OppositeSide(int side);
-
 // The letter (F, B, U, D, L, R) that names a side as the player sees the cube now.
 char ViewLetter(int side);

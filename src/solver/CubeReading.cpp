@@ -2,13 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "solver/CubeReading.h"
 
+#include "model/SideAxes.h"
+
 namespace solver {
 
 namespace {
-
-// The place of each side's centre: x, y, z from -1 to 1.
-constexpr int Centres[7][3] = {{0, 0, 0}, {0, 0, -1}, {0, 0, 1}, {0, -1, 0},
-                               {1, 0, 0}, {0, 1, 0},  {-1, 0, 0}};
 
 TColor StickerColour(const TCubeArray& cube, int x, int y, int z, int side) {
     return cube[z + 2][y + 2][x + 2].Colors[side];
@@ -16,8 +14,9 @@ TColor StickerColour(const TCubeArray& cube, int x, int y, int z, int side) {
 
 // Whether a sticker lies on that side of that place.
 bool LabelPlace(int x, int y, int z, int side) {
-    const int along[7] = {0, -z, z, -y, x, y, -x};
-    return along[side] == 1;
+    const TSideAxis a = SideAxisOf(side);
+    const int at[3] = {x, y, z};
+    return at[a.Axis] * a.Sign == 1;
 }
 
 } // namespace
@@ -27,7 +26,7 @@ TCubieCube ReadCube(const TCubeArray& cube, TCubeFault& fault) {
     TCubieCube c = SolvedCubie();
     TColor centre[7] = {};
     for (int s = 1; s <= 6; ++s) {
-        centre[s] = StickerColour(cube, Centres[s][0], Centres[s][1], Centres[s][2], s);
+        centre[s] = MiddleColour(cube, s);
         for (int t = 1; t < s; ++t)
             if (centre[t] == centre[s]) {
                 fault = TCubeFault::SameCentres;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "solver/CubieCube.h"
 
+#include "model/SideAxes.h"
+
 namespace solver {
 
 namespace {
@@ -11,24 +13,24 @@ struct TVec {
     bool operator==(const TVec&) const = default;
 };
 
-constexpr TVec Normals[7] = {{0, 0, 0}, {0, 0, -1}, {0, 0, 1}, {0, -1, 0},
-                             {1, 0, 0}, {0, 1, 0},  {-1, 0, 0}};
+// A side's outward normal.
+TVec Normal(int side) {
+    const TSideAxis a = SideAxisOf(side);
+    return {a.Axis == 0 ? a.Sign : 0, a.Axis == 1 ? a.Sign : 0, a.Axis == 2 ? a.Sign : 0};
+}
 
 int SideOf(TVec n) {
-    for (int s = 1; s <= 6; ++s)
-        if (Normals[s] == n)
-            return s;
-    return 0;
+    return n.x ? SideToward(0, n.x) : n.y ? SideToward(1, n.y) : SideToward(2, n.z);
 }
 
 int ZSide(int z) {
-    return z < 0 ? 1 : 2;
+    return SideToward(2, z);
 }
 int YSide(int y) {
-    return y < 0 ? 3 : 5;
+    return SideToward(1, y);
 }
 int XSide(int x) {
-    return x > 0 ? 4 : 6;
+    return SideToward(0, x);
 }
 
 // A quarter turn about an axis (0 x, 1 y, 2 z) of sense 1 or -1, as the tests' reference
@@ -50,7 +52,7 @@ struct TMoveEffect {
 // The clockwise quarter turn of a side, seen facing it (the frame is left-handed as seen, so
 // that is a positive turn about the outward normal).
 TMoveEffect QuarterTurn(int side) {
-    const TVec n = Normals[side];
+    const TVec n = Normal(side);
     const int axis = n.x ? 0 : n.y ? 1 : 2;
     const int outward = n.x + n.y + n.z;
     auto along = [axis](TVec v) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
@@ -68,7 +70,7 @@ TMoveEffect QuarterTurn(int side) {
         const TVec to = Rotated({p.x, p.y, p.z}, axis, outward);
         for (int b = 0; b < CornerCount; ++b)
             if (corners[b].x == to.x && corners[b].y == to.y && corners[b].z == to.z) {
-                const int first = SideOf(Rotated(Normals[p.sides[0]], axis, outward));
+                const int first = SideOf(Rotated(Normal(p.sides[0]), axis, outward));
                 int k = 0;
                 while (corners[b].sides[k] != first)
                     ++k;
@@ -83,7 +85,7 @@ TMoveEffect QuarterTurn(int side) {
         const TVec to = Rotated({p.x, p.y, p.z}, axis, outward);
         for (int b = 0; b < EdgeCount; ++b)
             if (edges[b].x == to.x && edges[b].y == to.y && edges[b].z == to.z) {
-                const int first = SideOf(Rotated(Normals[p.sides[0]], axis, outward));
+                const int first = SideOf(Rotated(Normal(p.sides[0]), axis, outward));
                 e.edgeFrom[b] = static_cast<std::uint8_t>(a);
                 e.edgeFlip[b] = edges[b].sides[0] == first ? 0 : 1;
             }
@@ -315,7 +317,7 @@ int LabelAt(const TCubieCube& c, int x, int y, int z, int side) {
 int RotatedSide(int side, int rotation, bool back) {
     if (rotation == 0)
         return side;
-    return SideOf(Rotated(Normals[side], rotation == 1 ? 1 : 0, back ? -1 : 1));
+    return SideOf(Rotated(Normal(side), rotation == 1 ? 1 : 0, back ? -1 : 1));
 }
 
 TCubieCube SeenRotated(const TCubieCube& c, int rotation) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/SideAxes.h"
+
 #include <array>
 #include <cstdint>
 
@@ -52,9 +54,10 @@ inline int MovePower(int move) { // 0: clockwise, 1: half, 2: counter-clockwise
 inline int MoveCost(int move) { // in quarter turns
     return move % 3 == 1 ? 2 : 1;
 }
-// 0 for sides 1 and 2, 1 for 3 and 5, 2 for 4 and 6.
+// The axes counted from the one the second phase keeps: 0 for sides 1 and 2 (z), 1 for 3 and
+// 5 (y), 2 for 4 and 6 (x).
 inline int SideAxis(int side) {
-    return side == 1 || side == 2 ? 0 : side == 3 || side == 5 ? 1 : 2;
+    return 2 - SideAxisOf(side).Axis;
 }
 
 // Coordinates of the two phases.

@@ -7,6 +7,7 @@
 #include "ui/Unit1.h"
 
 #include "model/GameState.h"
+#include "model/SideAxes.h"
 #include "model/Turns.h"
 #include "platform/Application.h"
 #include "platform/MenuItems.h"
@@ -38,36 +39,12 @@ struct TCubeKey {
     bool operator==(const TCubeKey&) const = default;
 };
 
-TColor CentreColour(const TCubeArray& cube, int side) {
-    static constexpr int centres[7][3] = {{2, 2, 2}, {1, 2, 2}, {3, 2, 2}, {2, 1, 2},
-                                          {2, 2, 3}, {2, 3, 2}, {2, 2, 1}}; // z, y, x
-    return cube[centres[side][0]][centres[side][1]][centres[side][2]].Colors[side];
-}
-
 TCubeKey KeyOf(const TCubeArray& cube, solver::TCubeFault& fault) {
     TCubeKey key;
     key.Pieces = solver::ReadCube(cube, fault);
     for (int s = 1; s <= 6; ++s)
-        key.Centres[s] = CentreColour(cube, s);
+        key.Centres[s] = MiddleColour(cube, s);
     return key;
-}
-
-// Whether a sticker lies in the outer layer of a side.
-bool InLayer(const TFaceletRef& s, int side) {
-    switch (side) {
-    case 1:
-        return s.Z == 1;
-    case 2:
-        return s.Z == 3;
-    case 3:
-        return s.Y == 1;
-    case 4:
-        return s.X == 3;
-    case 5:
-        return s.Y == 3;
-    default:
-        return s.X == 1;
-    }
 }
 
 } // namespace
@@ -213,7 +190,7 @@ void TForm1::AnswerHint(THintAsk ask, int step) {
     case THintAsk::Hint:
         h.ShownSide = turn.Side;
         PaintCube();
-        Announce(HintText(ViewLetter(turn.Side), turn.Clockwise, CentreColour(Cube, turn.Side)));
+        Announce(HintText(ViewLetter(turn.Side), turn.Clockwise, MiddleColour(Cube, turn.Side)));
         break;
     case THintAsk::Step:
         MakeHintTurn(turn.Side, turn.Clockwise);
@@ -260,6 +237,6 @@ void TForm1::PaintHintMarks() {
         return;
     PickableStickers(m_spots, width(), height());
     for (const TStickerSpot& s : m_spots)
-        if (InLayer(s.Sticker, m_hints->ShownSide))
+        if (InSideLayer(s.Sticker, m_hints->ShownSide))
             PaintStickerOutline(m_canvas, s);
 }

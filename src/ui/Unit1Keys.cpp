@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 
 #include "model/GameState.h"
+#include "model/SideAxes.h"
 #include "model/Turns.h"
 #include "platform/Application.h"
 #include "platform/MenuItems.h"
@@ -57,14 +58,6 @@ QPoint ArrowStep(TArrow arrow, int step) {
         return {0, step};
     }
     return {};
-}
-
-// The colour of the middle sticker of a face slot's side.
-TColor SideColor(int face) {
-    static constexpr int middle[7][3] = {{2, 2, 2}, {1, 2, 2}, {3, 2, 2}, {2, 1, 2},
-                                         {2, 2, 3}, {2, 3, 2}, {2, 2, 1}};
-    const int* m = middle[face];
-    return Cube[m[0]][m[1]][m[2]].Colors[face];
 }
 
 // The side a letter names as the player sees the cube, and the letter; 0 for other keys.
@@ -235,7 +228,7 @@ void TForm1::HideKeyCursor() {
 
 QString TForm1::StickerName(const TFaceletRef& s, bool sayPick) const {
     const TGridPlace place = GridPlaceOf(s);
-    return StickerText(SideColor(s.Face), place.Row, place.Column,
+    return StickerText(MiddleColour(Cube, s.Face), place.Row, place.Column,
                        Cube[s.Z][s.Y][s.X].Colors[s.Face], sayPick && IsPicked(m_keyPick, s));
 }
 

@@ -6,6 +6,7 @@
 #include "ui/Unit1.h"
 
 #include "model/GameState.h"
+#include "model/SideAxes.h"
 #include "render/StickerGrid.h"
 #include "render/ViewSides.h"
 #include "ui/texts/SpokenTexts.h"
@@ -16,29 +17,7 @@
 
 namespace {
 
-using TIndexes = std::array<int, 3>; // x, y, z, each 1..3
-
-// The axis across which a side lies and its index on it.
-struct TSidePlace {
-    int axis, index;
-};
-
-TSidePlace PlaceOfSide(int side) {
-    switch (side) {
-    case 1:
-        return {2, 1};
-    case 2:
-        return {2, 3};
-    case 3:
-        return {1, 1};
-    case 5:
-        return {1, 3};
-    case 6:
-        return {0, 1};
-    default:
-        return {0, 3};
-    }
-}
+using TIndexes = TCubieIndexes;
 
 TFaceletRef StickerAt(int side, const TIndexes& at) {
     const TCubie& c = Cube[at[2]][at[1]][at[0]];
@@ -53,30 +32,22 @@ TColor ColourAt(int side, const TIndexes& at) {
 // Calls f(indexes) for the nine stickers of a side.
 template <typename F>
 void ForEachSticker(int side, F f) {
-    const TSidePlace p = PlaceOfSide(side);
-    const int a = p.axis == 0 ? 1 : 0, b = p.axis == 2 ? 1 : 2;
+    int a = 0, b = 0;
+    AxesAcross(side, a, b);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j) {
-            TIndexes at{};
-            at[p.axis] = p.index;
+            TIndexes at = SideMiddle(side);
             at[a] = i;
             at[b] = j;
             f(at);
         }
 }
 
-TColor MiddleColour(int side) {
-    const TSidePlace p = PlaceOfSide(side);
-    TIndexes at{2, 2, 2};
-    at[p.axis] = p.index;
-    return ColourAt(side, at);
-}
-
 int FinishedSides() {
     int finished = 0;
     for (int side = 1; side <= 6; ++side) {
         bool one = true;
-        const TColor middle = MiddleColour(side);
+        const TColor middle = MiddleColour(Cube, side);
         ForEachSticker(side,
                        [&](const TIndexes& at) { one = one && ColourAt(side, at) == middle; });
         finished += one;
@@ -113,9 +84,9 @@ char LetterOfSide(int side) {
 
 // A side's outward direction along the cubie indexes' axes (x, y, z): one of them -1 or 1.
 TIndexes NormalOf(int side) {
-    const TSidePlace p = PlaceOfSide(side);
+    const TSideAxis p = SideAxisOf(side);
     TIndexes n{0, 0, 0};
-    n[p.axis] = p.index - 2;
+    n[p.Axis] = p.Sign;
     return n;
 }
 
@@ -143,7 +114,7 @@ QString ReadSideByLetter(char letter) {
         ForEachSticker(f.side, [&](const TIndexes& at) {
             rows[(1 - Dot(at, top)) * 3 + 1 + Dot(at, right)] = ColourAt(f.side, at);
         });
-        return SideReadText(letter, MiddleColour(f.side), rows);
+        return SideReadText(letter, MiddleColour(Cube, f.side), rows);
     }
     return {};
 }
@@ -156,7 +127,7 @@ QString ReadCursorSide(int side) {
         if (place.Row >= 1 && place.Column >= 1)
             rows[(place.Row - 1) * 3 + place.Column - 1] = ColourAt(side, at);
     });
-    return SideReadText(LetterOfSide(side), MiddleColour(side), rows);
+    return SideReadText(LetterOfSide(side), MiddleColour(Cube, side), rows);
 }
 
 } // namespace
@@ -186,7 +157,8 @@ bool TForm1::WhereAmIKey(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     case Qt::Key_O: {
         const TViewSides v = ViewSides();
-        Speak(OrientationText(MiddleColour(v.Up), MiddleColour(v.Front), MiddleColour(v.Right)));
+        Speak(OrientationText(MiddleColour(Cube, v.Up), MiddleColour(Cube, v.Front),
+                              MiddleColour(Cube, v.Right)));
         return true;
     }
     case Qt::Key_C: {
