@@ -63,17 +63,32 @@ TViewSides ViewSides() {
     return v;
 }
 
+int TViewSides::SideAt(TSeenSide seen) const {
+    switch (seen) {
+    case TSeenSide::Front:
+        return Front;
+    case TSeenSide::Back:
+        return Back;
+    case TSeenSide::Up:
+        return Up;
+    case TSeenSide::Down:
+        return Down;
+    case TSeenSide::Left:
+        return Left;
+    case TSeenSide::Right:
+        return Right;
+    }
+    return 0;
+}
+
+TSeenSide TViewSides::SeenAs(int side) const {
+    for (TSeenSide seen :
+         {TSeenSide::Front, TSeenSide::Back, TSeenSide::Up, TSeenSide::Down, TSeenSide::Left})
+        if (SideAt(seen) == side)
+            return seen;
+    return TSeenSide::Right;
+}
+
 char ViewLetter(int side) {
-    const TViewSides v = ViewSides();
-    if (side == v.Front)
-        return 'F';
-    if (side == v.Back)
-        return 'B';
-    if (side == v.Up)
-        return 'U';
-    if (side == v.Down)
-        return 'D';
-    if (side == v.Left)
-        return 'L';
-    return 'R';
+    return LetterOf(ViewSides().SeenAs(side));
 }

@@ -190,7 +190,8 @@ void TForm1::AnswerHint(THintAsk ask, int step) {
     case THintAsk::Hint:
         h.ShownSide = turn.Side;
         PaintCube();
-        Announce(HintText(ViewLetter(turn.Side), turn.Clockwise, MiddleColour(Cube, turn.Side)));
+        Announce(
+            HintText(ViewSides().SeenAs(turn.Side), turn.Clockwise, MiddleColour(Cube, turn.Side)));
         break;
     case THintAsk::Step:
         MakeHintTurn(turn.Side, turn.Clockwise);
@@ -225,11 +226,11 @@ void TForm1::PlayHintStep() {
 
 void TForm1::MakeHintTurn(int side, bool clockwise) {
     // The path of a face letter: undo copy, animation, picture, solved test, then the news.
-    const char letter = ViewLetter(side);
+    const TSeenSide seen = ViewSides().SeenAs(side);
     PlayMove(TFaceletRef{}, TFaceletRef{}, SideTurn(side, clockwise));
     if (Application && Application->Terminated())
         return;
-    Announce(SideTurnedText(letter, clockwise));
+    Announce(SideTurnedText(seen, clockwise));
 }
 
 void TForm1::PaintHintMarks() {

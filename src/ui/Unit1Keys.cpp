@@ -60,25 +60,6 @@ QPoint ArrowStep(TArrow arrow, int step) {
     return {};
 }
 
-// The side a letter names as the player sees the cube, and the letter; 0 for other keys.
-int SideOfLetter(int key, char& letter) {
-    struct SideLetter {
-        int key;
-        char letter;
-        int TViewSides::*side;
-    };
-    static constexpr SideLetter letters[] = {
-        {Qt::Key_F, 'F', &TViewSides::Front}, {Qt::Key_B, 'B', &TViewSides::Back},
-        {Qt::Key_U, 'U', &TViewSides::Up},    {Qt::Key_D, 'D', &TViewSides::Down},
-        {Qt::Key_L, 'L', &TViewSides::Left},  {Qt::Key_R, 'R', &TViewSides::Right}};
-    for (const SideLetter& l : letters)
-        if (l.key == key) {
-            letter = l.letter;
-            return ViewSides().*l.side;
-        }
-    return 0;
-}
-
 } // namespace
 
 bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -180,15 +161,15 @@ void TForm1::PlayKeyTurn(Qt::KeyboardModifiers modifiers, const TStickerSpot& to
 }
 
 bool TForm1::SideLetterKey(int key, Qt::KeyboardModifiers modifiers) {
-    char letter = 0;
-    const int side = SideOfLetter(key, letter);
-    if (side == 0 || (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
+    const std::optional<TSeenSide> seen = SeenSideOfLetter(key);
+    if (!seen || (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
         return false;
+    const int side = ViewSides().SideAt(*seen);
     const bool clockwise = !modifiers.testFlag(Qt::ShiftModifier);
     PlayMove(TFaceletRef{}, TFaceletRef{}, SideTurn(side, clockwise));
     if (Application && Application->Terminated())
         return true;
-    Announce(SideTurnedText(letter, clockwise));
+    Announce(SideTurnedText(*seen, clockwise));
     return true;
 }
 

@@ -55,33 +55,6 @@ int FinishedSides() {
     return finished;
 }
 
-// The side a letter names as the player sees the cube now; 0 for other keys.
-int SideOfLetterKey(int key, char& letter) {
-    const TViewSides v = ViewSides();
-    const struct {
-        int key;
-        char letter;
-        int side;
-    } letters[] = {{Qt::Key_F, 'F', v.Front}, {Qt::Key_B, 'B', v.Back}, {Qt::Key_U, 'U', v.Up},
-                   {Qt::Key_D, 'D', v.Down},  {Qt::Key_L, 'L', v.Left}, {Qt::Key_R, 'R', v.Right}};
-    for (const auto& l : letters)
-        if (l.key == key) {
-            letter = l.letter;
-            return l.side;
-        }
-    return 0;
-}
-
-char LetterOfSide(int side) {
-    const TViewSides v = ViewSides();
-    return side == v.Front  ? 'F'
-           : side == v.Back ? 'B'
-           : side == v.Up   ? 'U'
-           : side == v.Down ? 'D'
-           : side == v.Left ? 'L'
-                            : 'R';
-}
-
 // A side's outward direction along the cubie indexes' axes (x, y, z): one of them -1 or 1.
 TIndexes NormalOf(int side) {
     const TSideAxis p = SideAxisOf(side);
@@ -97,24 +70,25 @@ int Dot(const TIndexes& at, const TIndexes& n) {
 // A side as seen facing it, in the letters' frame: row 1 next to the side above it (the up
 // side for the four around, the back for the up side, the front for the down side), column 1
 // on the left. The same whether the side is in sight or not.
-QString ReadSideByLetter(char letter) {
+QString ReadSideSeenAs(TSeenSide seen) {
     const TViewSides v = ViewSides();
     struct Frame {
-        char letter;
+        TSeenSide seen;
         int side, top, right;
     };
-    const Frame frames[] = {{'F', v.Front, v.Up, v.Right}, {'B', v.Back, v.Up, v.Left},
-                            {'L', v.Left, v.Up, v.Front},  {'R', v.Right, v.Up, v.Back},
-                            {'U', v.Up, v.Back, v.Right},  {'D', v.Down, v.Front, v.Right}};
+    const Frame frames[] = {
+        {TSeenSide::Front, v.Front, v.Up, v.Right}, {TSeenSide::Back, v.Back, v.Up, v.Left},
+        {TSeenSide::Left, v.Left, v.Up, v.Front},   {TSeenSide::Right, v.Right, v.Up, v.Back},
+        {TSeenSide::Up, v.Up, v.Back, v.Right},     {TSeenSide::Down, v.Down, v.Front, v.Right}};
     for (const Frame& f : frames) {
-        if (f.letter != letter)
+        if (f.seen != seen)
             continue;
         const TIndexes top = NormalOf(f.top), right = NormalOf(f.right);
         std::array<TColor, 9> rows{};
         ForEachSticker(f.side, [&](const TIndexes& at) {
             rows[(1 - Dot(at, top)) * 3 + 1 + Dot(at, right)] = ColourAt(f.side, at);
         });
-        return SideReadText(letter, MiddleColour(Cube, f.side), rows);
+        return SideReadText(seen, MiddleColour(Cube, f.side), rows);
     }
     return {};
 }
@@ -127,7 +101,7 @@ QString ReadCursorSide(int side) {
         if (place.Row >= 1 && place.Column >= 1)
             rows[(place.Row - 1) * 3 + place.Column - 1] = ColourAt(side, at);
     });
-    return SideReadText(LetterOfSide(side), MiddleColour(Cube, side), rows);
+    return SideReadText(ViewSides().SeenAs(side), MiddleColour(Cube, side), rows);
 }
 
 } // namespace
@@ -142,9 +116,8 @@ bool TForm1::WhereAmIKey(int key, Qt::KeyboardModifiers modifiers) {
             Speak(NoTurnToUndoText());
             return true;
         }
-        char letter = 0;
-        if (SideOfLetterKey(key, letter) != 0) {
-            Speak(ReadSideByLetter(letter));
+        if (const std::optional<TSeenSide> seen = SeenSideOfLetter(key)) {
+            Speak(ReadSideSeenAs(*seen));
             return true;
         }
         return false;

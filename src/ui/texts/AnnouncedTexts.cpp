@@ -8,17 +8,17 @@
 
 namespace {
 
-const char* SideWord(char letter) {
-    switch (letter) {
-    case 'F':
+const char* SideWord(TSeenSide seen) {
+    switch (seen) {
+    case TSeenSide::Front:
         return QT_TRANSLATE_NOOP("Announce", "face avant");
-    case 'B':
+    case TSeenSide::Back:
         return QT_TRANSLATE_NOOP("Announce", "face arrière");
-    case 'U':
+    case TSeenSide::Up:
         return QT_TRANSLATE_NOOP("Announce", "face du haut");
-    case 'D':
+    case TSeenSide::Down:
         return QT_TRANSLATE_NOOP("Announce", "face du bas");
-    case 'L':
+    case TSeenSide::Left:
         return QT_TRANSLATE_NOOP("Announce", "face gauche");
     default:
         return QT_TRANSLATE_NOOP("Announce", "face droite");
@@ -27,11 +27,11 @@ const char* SideWord(char letter) {
 
 } // namespace
 
-QString HintText(char letter, bool clockwise, TColor centre) {
+QString HintText(TSeenSide seen, bool clockwise, TColor centre) {
     return QCoreApplication::translate("Announce", "%1%2, %3, centre %4, %5")
         .arg(clockwise ? QString() : QCoreApplication::translate("Announce", "Maj+"))
-        .arg(QChar::fromLatin1(letter))
-        .arg(QCoreApplication::translate("Announce", SideWord(letter)))
+        .arg(QChar::fromLatin1(LetterOf(seen)))
+        .arg(QCoreApplication::translate("Announce", SideWord(seen)))
         .arg(ColorName(centre))
         .arg(clockwise ? QCoreApplication::translate("Announce", "sens horaire")
                        : QCoreApplication::translate("Announce", "sens inverse"));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/GameTally.h"
+#include "model/SideLetters.h"
 #include "model/Types.h"
 #include "storage/BestResults.h"
 
@@ -16,7 +17,7 @@
 
 // The next move: the letter the player presses now (Maj+ for counter-clockwise), the side as
 // seen, its centre's colour and the way: "R, face droite, centre bleu, sens horaire".
-QString HintText(char letter, bool clockwise, TColor centre);
+QString HintText(TSeenSide seen, bool clockwise, TColor centre);
 QString SolvedHintText();         // H on a solved cube
 QString HintWaitText();           // the solver's tables are not ready yet
 QString PlayStartText(int turns); // Ctrl+H: the solution starts

@@ -54,17 +54,17 @@ QString SideColorName(TColor colour) {
     return QCoreApplication::translate("Speech", Nearest(colour).SideName);
 }
 
-QString SideWordOf(char letter) {
-    switch (letter) {
-    case 'B':
+QString SideWordOf(TSeenSide seen) {
+    switch (seen) {
+    case TSeenSide::Back:
         return QCoreApplication::translate("Speech", "arrière");
-    case 'U':
+    case TSeenSide::Up:
         return QCoreApplication::translate("Speech", "du haut");
-    case 'D':
+    case TSeenSide::Down:
         return QCoreApplication::translate("Speech", "du bas");
-    case 'L':
+    case TSeenSide::Left:
         return QCoreApplication::translate("Speech", "de gauche");
-    case 'R':
+    case TSeenSide::Right:
         return QCoreApplication::translate("Speech", "de droite");
     default:
         return QCoreApplication::translate("Speech", "avant");
@@ -189,9 +189,9 @@ QString LineTurnedText(bool row, int number, TColor shown) {
         .arg(ColorName(shown));
 }
 
-QString SideTurnedText(char letter, bool clockwise) {
+QString SideTurnedText(TSeenSide seen, bool clockwise) {
     return QCoreApplication::translate("Speech", "Tourné, face %1, %2.")
-        .arg(SideWordOf(letter))
+        .arg(SideWordOf(seen))
         .arg(clockwise ? QCoreApplication::translate("Speech", "sens horaire")
                        : QCoreApplication::translate("Speech", "sens inverse"));
 }
@@ -236,11 +236,12 @@ QString OrientationText(TColor up, TColor front, TColor right) {
         .arg(SideColorName(up), SideColorName(front), SideColorName(right));
 }
 
-QString SideReadText(char letter, TColor side, const std::array<TColor, 9>& rows) {
+QString SideReadText(std::optional<TSeenSide> seen, TColor side,
+                     const std::array<TColor, 9>& rows) {
     QString text =
-        letter ? QCoreApplication::translate("Speech", "Face %1, %2 :")
-                     .arg(SideWordOf(letter), SideColorName(side))
-               : QCoreApplication::translate("Speech", "Face %1 :").arg(SideColorName(side));
+        seen ? QCoreApplication::translate("Speech", "Face %1, %2 :")
+                   .arg(SideWordOf(*seen), SideColorName(side))
+             : QCoreApplication::translate("Speech", "Face %1 :").arg(SideColorName(side));
     for (int row = 0; row < 3; ++row) {
         if (row > 0)
             text += QCoreApplication::translate("Speech", " ;");

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/SideLetters.h"
 #include "model/Types.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // What a screen reader says: the names and descriptions of the windows and their controls, the
 // news of keyboard play and of each action, and the answers to the keys that say where the
@@ -16,8 +18,8 @@
 QString ColorName(TColor colour);
 // The colour a side is named by, agreeing with "face": blanche, bleue, verte...
 QString SideColorName(TColor colour);
-// The side a face letter names, as the turn's line says it: "avant", "du haut"...
-QString SideWordOf(char letter);
+// A side as seen, as the turn's line says it: "avant", "du haut"...
+QString SideWordOf(TSeenSide seen);
 
 // The main window's accessible description: what it shows and how to play, mouse and keys.
 QString MainWindowDescription();
@@ -60,9 +62,8 @@ QString OtherSidePickText();  // a second pick on another side
 QString NotInLineText();      // a second pick in neither row nor column
 // A turn of the picks' row or column (by its number as said), and what the first pick shows.
 QString LineTurnedText(bool row, int number, TColor shown);
-// A side's turn by its letter: which side as seen (F, B, U, D, L, R) and which way; shown
-// too when a hint's move is played.
-QString SideTurnedText(char letter, bool clockwise);
+// A side's turn: which side as seen and which way; shown too when a hint's move is played.
+QString SideTurnedText(TSeenSide seen, bool clockwise);
 QString ViewTurnedText();  // an arrow in manual rotation
 QString WindowMovedText(); // an arrow in move-window mode
 
@@ -76,8 +77,8 @@ QString OptionsText(int size, int turns);    // the options as set: size bar, di
 
 // The orientation: the colours of the sides up, in front and to the right.
 QString OrientationText(TColor up, TColor front, TColor right);
-// A side read row by row (top row first, each from left to right): the side by its letter
-// (0: by nothing but its colour), its middle's colour, and its nine colours.
-QString SideReadText(char letter, TColor side, const std::array<TColor, 9>& rows);
+// A side read row by row (top row first, each from left to right): the side as seen (none: by
+// nothing but its colour), its middle's colour, and its nine colours.
+QString SideReadText(std::optional<TSeenSide> seen, TColor side, const std::array<TColor, 9>& rows);
 // How many sides are of one colour.
 QString ProgressText(int finishedSides);
