@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/FileBrowser.h"
 
+#include "model/HomeFolder.h"
 #include "platform/PlatformTexts.h"
 
 #include <QAccessible>
@@ -21,7 +22,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -91,10 +91,7 @@ TFileBrowser::TFileBrowser(QWidget* owner, bool saving, const QString& title, co
     resize(560, 420);
 
     connect(parent, &QPushButton::clicked, this, [this] { ShowFolder(ParentFolder(m_folder)); });
-    connect(home, &QPushButton::clicked, this, [this] {
-        const char* own = std::getenv("HOME");
-        ShowFolder(own && own[0] == '/' ? own : "/");
-    });
+    connect(home, &QPushButton::clicked, this, [this] { ShowFolder(HomeFolder()); });
     connect(m_list, &QListWidget::itemClicked, this, &TFileBrowser::Pick);
     connect(m_list, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem* item) { Pick(item); });

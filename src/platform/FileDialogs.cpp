@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/FileDialogs.h"
 
+#include "model/HomeFolder.h"
 #include "platform/FileBrowser.h"
 #include "platform/FolderListing.h"
 #include "platform/ModalKeeper.h"
@@ -11,18 +12,11 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
-
 namespace {
 
 bool Exists(const std::string& path) {
     struct stat s {};
     return ::stat(path.c_str(), &s) == 0;
-}
-
-std::string HomeFolder() {
-    const char* home = std::getenv("HOME");
-    return home && home[0] == '/' ? home : "/";
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "storage/BestResults.h"
 
+#include "model/HomeFolder.h"
 #include "storage/FileIo.h"
 #include "storage/StaleTemporaries.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,13 +114,13 @@ bool ParseBestResults(const std::string& text, TBestTable& table) {
 }
 
 std::string DataFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
     // Only an absolute path counts, as the base directory rules say.
-    if (data && data[0] == '/')
-        return std::string(data) + "/voltrix";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return std::string(home) + "/.local/share/voltrix";
+    const std::string data = AbsolutePathVariable("XDG_DATA_HOME");
+    if (!data.empty())
+        return data + "/voltrix";
+    const std::string home = AbsolutePathVariable("HOME");
+    if (!home.empty())
+        return home + "/.local/share/voltrix";
     return {};
 }
 
