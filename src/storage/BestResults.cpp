@@ -3,8 +3,8 @@
 #include "storage/BestResults.h"
 
 #include "model/HomeFolder.h"
+#include "storage/DurableFile.h"
 #include "storage/FileIo.h"
-#include "storage/StaleTemporaries.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -170,27 +170,21 @@ TBestResultsFile::TProblem TBestResultsFile::Write(const TBestTable& table, int&
     };
     if (!MakeFolders(m_folder))
         return failed();
-    RemoveStaleTemporaries(m_folder); // what killed writes left
-    std::string temporary;
-    const int fd = CreateTemporary(m_calls, m_folder, temporary, 0666);
-    if (fd < 0)
+    TDurableFile file(m_calls, m_folder, 0666);
+    if (file.Fd() < 0)
         return failed();
-    TRemovedUnlessKept removed(temporary);
-    TDescriptor file(m_calls, fd);
     const std::string text = FormatBestResults(table);
     errno = 0;
-    if (WriteAll(m_calls, fd, Path(), reinterpret_cast<const std::uint8_t*>(text.data()),
+    if (WriteAll(m_calls, file.Fd(), Path(), reinterpret_cast<const std::uint8_t*>(text.data()),
                  text.size())) {
         if (errno == 0)
             errno = ENOSPC; // a write that took nothing
         return failed();
     }
-    // On disk before the name points at it: a crash leaves the old file or the new one.
-    if (m_calls.Sync(fd) != 0 || file.Close() != 0)
+    if (file.SyncAndClose() != 0)
         return failed();
-    if (m_calls.Rename(temporary.c_str(), Path().c_str()) != 0)
+    if (m_calls.Rename(file.Path().c_str(), Path().c_str()) != 0)
         return failed();
-    removed.Keep();
-    SyncFolder(m_folder);
+    file.Placed();
     return TProblem::None;
 }

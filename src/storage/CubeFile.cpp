@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "storage/CubeFile.h"
 
-#include "storage/FileAttributes.h"
+#include "storage/DurableFile.h"
 #include "storage/FilePaths.h"
 #include "storage/SaveBackup.h"
-#include "storage/StaleTemporaries.h"
 
 #include <cerrno>
 #include <climits>
@@ -186,45 +185,37 @@ TCubeFile::TAttempt TCubeFile::Replace(const std::string& target, TDescriptor* o
     // A game saving this file in place goes first.
     if (oldFile && !LockFile(oldFile->Fd(), LOCK_EX, SaveLockSeconds))
         return SystemFailure(EWOULDBLOCK);
-    const std::string folder = FolderOf(target);
-    RemoveStaleTemporaries(folder);
-    std::string temporary;
     // A new file's mode is open's, from the umask or the folder's default ACL; an old file's
     // own mode is given to its replacement once it is written.
-    TDescriptor file(*m_calls, CreateTemporary(*m_calls, folder, temporary, old ? 0600 : 0666));
+    TDurableFile file(*m_calls, FolderOf(target), old ? 0600 : 0666);
     if (file.Fd() < 0)
         return IoErrorFromErrno(errno, target);
-    TRemovedUnlessKept removed(temporary);
 
     if (TStorageError error = WriteAll(*m_calls, file.Fd(), target, record, size))
         return error;
     struct stat made {};
     if (old) {
         // The old file's attributes and exact mode, or it is written in place.
-        const mode_t mode = old->st_mode & 07777;
-        if (!CopyAttributes(*m_calls, oldFile->Fd(), file.Fd()))
+        switch (file.TakeRightsOf(oldFile->Fd(), old->st_mode & 07777, made)) {
+        case TDurableFile::TRights::Given:
+            break;
+        case TDurableFile::TRights::Refused:
             return WriteInPlace(*oldFile, target, *old, record, size);
-        if (::fchmod(file.Fd(), mode) != 0 || ::fstat(file.Fd(), &made) != 0)
+        case TDurableFile::TRights::Failed:
             return IoErrorFromErrno(errno, target);
-        if ((made.st_mode & 07777) != mode)
-            return WriteInPlace(*oldFile, target, *old, record, size); // a set-group bit not ours
+        }
     } else if (::fstat(file.Fd(), &made) != 0) {
         return IoErrorFromErrno(errno, target);
     }
-    if (m_calls->Sync(file.Fd()) != 0)
-        return IoErrorFromErrno(errno, target);
-    if (file.Close() != 0)
+    if (file.SyncAndClose() != 0)
         return IoErrorFromErrno(errno, target);
 
-    const TAttempt placed = TakePlace(temporary, target, old);
+    const TAttempt placed = TakePlace(file.Path(), target, old);
     struct stat left {};
-    if (placed && !*placed) {
-        removed.Keep();
-        // Make the new name durable too; the record itself already is.
-        SyncFolder(folder);
-    } else if (::lstat(temporary.c_str(), &left) == 0 && !SameFile(left, made)) {
-        removed.Keep(); // another program's, that it moved there meanwhile: not ours to remove
-    }
+    if (placed && !*placed)
+        file.Placed();
+    else if (::lstat(file.Path().c_str(), &left) == 0 && !SameFile(left, made))
+        file.Leave(); // another program's, that it moved there meanwhile: not ours to remove
     return placed;
 }
 
