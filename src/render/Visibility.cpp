@@ -4,20 +4,26 @@
 
 #include "model/Construction.h"
 #include "model/GameState.h"
+#include "model/StateDoors.h"
 #include "render/Projection.h"
 
-void ProjectCubeBox() {
+TArray<bool, 0, 6> VisibleFaces(const TCubie& box) {
     TMatrix4 M;
-    AnglesMatrix(CubeBox.Angles, M);
+    AnglesMatrix(box.Angles, M);
     TArray<TPoint3D, 1, 8> transformed;
     for (int v = 1; v <= 8; ++v)
-        TransformPoint(CubeBox.Vertices[v], transformed[v], M);
+        TransformPoint(box.Vertices[v], transformed[v], M);
 
-    FaceVisible[0] = false;
+    TArray<bool, 0, 6> visible{};
     for (int f = 1; f <= 6; ++f) {
         const TArray<int, 1, 4>& q = FaceVertices[f];
-        FaceVisible[f] = FacesViewer(transformed, q[1], q[2], q[3], q[4]);
+        visible[f] = FacesViewer(transformed, q[1], q[2], q[3], q[4]);
     }
+    return visible;
+}
+
+void ProjectCubeBox() {
+    TakeVisibleFaces(VisibleFaces(CubeBox));
 }
 
 bool FacesViewer(const TArray<TPoint3D, 1, 8>& transformed, int p, int q, int r, int t) {

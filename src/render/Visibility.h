@@ -4,7 +4,10 @@
 
 #include "model/Types.h"
 
-// Recomputes FaceVisible[0..6] from the corners and angles of CubeBox.
+// The faces (1..6) of a box that face the viewer, from its corners and angles; entry 0 false.
+TArray<bool, 0, 6> VisibleFaces(const TCubie& box);
+
+// Recomputes FaceVisible[0..6] from CubeBox, and hands it in through TakeVisibleFaces.
 void ProjectCubeBox();
 
 // Whether the sum of the depths of the four transformed corners p, q, r, t is above 0.

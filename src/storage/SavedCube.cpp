@@ -3,7 +3,6 @@
 #include "storage/SavedCube.h"
 
 #include "model/CubeWalk.h"
-#include "model/GameState.h"
 #include "storage/CubieImage.h"
 
 #include <algorithm>
@@ -106,14 +105,16 @@ TStorageError CheckSavedCube(const TSavedCube& record) {
     return reason ? reason : CheckStickers(record.Cube);
 }
 
+TStorageError LoadSavedCube(TConstSavedCubeImage in, TSavedCube& record) {
+    ReadSavedCube(in, record);
+    return CheckSavedCube(record);
+}
+
 TStorageError ApplySavedCube(TConstSavedCubeImage in) {
     TSavedCube record;
-    ReadSavedCube(in, record);
     // Checked whole before anything changes.
-    if (const TStorageError reason = CheckSavedCube(record))
+    if (const TStorageError reason = LoadSavedCube(in, record))
         return reason;
-    Cube = record.Cube;
-    CubeBox = record.CubeBox;
-    Difficulty = record.Difficulty;
+    TakeSavedCube(record);
     return {};
 }

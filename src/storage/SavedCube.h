@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/StateDoors.h"
 #include "model/Types.h"
 #include "storage/CubieImage.h"
 #include "storage/StorageError.h"
@@ -25,12 +26,6 @@ using TConstSavedCubeImage = std::span<const std::uint8_t, SavedCubeSize>;
 // A record's bytes, for callers that keep one.
 using TSavedCubeBytes = std::array<std::uint8_t, SavedCubeSize>;
 
-struct TSavedCube {
-    TCubeArray Cube;
-    TCubie CubeBox;
-    Byte Difficulty = 0;
-};
-
 // Writes the record; fill bytes are zero.
 void WriteSavedCube(const TSavedCube& record, TSavedCubeImage out);
 
@@ -42,6 +37,9 @@ void ReadSavedCube(TConstSavedCubeImage in, TSavedCube& record);
 // coordinate and angle a finite number within +-1e6.
 TStorageError CheckSavedCube(const TSavedCube& record);
 
-// Reads and checks the record; when it passes, Cube, CubeBox and Difficulty
-// take its values. None when they did; otherwise why not, and nothing changed.
+// Reads and checks a record: None when it passes, else the first problem.
+TStorageError LoadSavedCube(TConstSavedCubeImage in, TSavedCube& record);
+
+// Loads a record and, when it passes, hands it to the game state through TakeSavedCube. None
+// when it did; otherwise why not, and nothing changed.
 TStorageError ApplySavedCube(TConstSavedCubeImage in);

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+#include "model/StateDoors.h"
+
+#include "model/GameState.h"
+
+void TakeSavedCube(const TSavedCube& record) {
+    Cube = record.Cube;
+    CubeBox = record.CubeBox;
+    Difficulty = record.Difficulty;
+}
+
+void TakeVisibleFaces(const TArray<bool, 0, 6>& visible) {
+    FaceVisible = visible;
+}
