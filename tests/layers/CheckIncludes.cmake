@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Every quoted include in src names a header by its layer ("model/Types.h"), of the file's own
 # layer or one below it: a path with "..", an absolute one or one without a layer would reach
-# past the include roots. The plain C++ layers include no Qt header.
+# past the include roots. The plain C++ layers include no Qt header, and storage not the game
+# state.
 # Run: cmake -DSOURCES=src-folder -P CheckIncludes.cmake
 cmake_policy(VERSION 3.25)
 set(below_model "model")
@@ -12,6 +13,8 @@ set(below_storage "storage;model")
 set(below_platform "platform;render;model")
 set(below_ui "ui;platform;render;storage;solver;model")
 set(plain "model;solver;render;storage")
+# Storage reads and writes files only: a loaded game enters the state through model's door.
+set(closed_storage "model/GameState.h")
 
 set(faults "")
 file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
@@ -32,7 +35,8 @@ foreach(file IN LISTS files)
             set(header "${CMAKE_MATCH_1}")
             string(REGEX MATCH "^[^/]*" first "${header}")
             list(FIND allowed "${first}" at)
-            if(header MATCHES "\\.\\." OR header MATCHES "^/" OR NOT header MATCHES "/" OR at LESS 0)
+            if(header MATCHES "\\.\\." OR header MATCHES "^/" OR NOT header MATCHES "/" OR at LESS 0
+               OR header IN_LIST closed_${layer})
                 list(APPEND faults "${file}: ${line}")
             endif()
         elseif(line MATCHES "<Q" AND layer IN_LIST plain)
