@@ -64,21 +64,10 @@ TViewSides ViewSides() {
 }
 
 int TViewSides::SideAt(TSeenSide seen) const {
-    switch (seen) {
-    case TSeenSide::Front:
-        return Front;
-    case TSeenSide::Back:
-        return Back;
-    case TSeenSide::Up:
-        return Up;
-    case TSeenSide::Down:
-        return Down;
-    case TSeenSide::Left:
-        return Left;
-    case TSeenSide::Right:
-        return Right;
-    }
-    return 0;
+    static constexpr int TViewSides::*places[] = {&TViewSides::Front, &TViewSides::Back,
+                                                  &TViewSides::Up,    &TViewSides::Down,
+                                                  &TViewSides::Left,  &TViewSides::Right};
+    return this->*places[static_cast<int>(seen)]; // in TSeenSide's order
 }
 
 TSeenSide TViewSides::SeenAs(int side) const {
