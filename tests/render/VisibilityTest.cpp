@@ -44,6 +44,19 @@ TEST_P(VisibilityTest, DepthSumsDecideWhichSidesFaceTheViewer) {
     }
 }
 
+TEST_P(VisibilityTest, TheVisibleFacesAreComputedWithoutTouchingTheState) {
+    const ViewCase& c = GetParam();
+    CubeBox.Angles = {{c.a1, c.a2, c.a3}};
+    for (bool& seen : FaceVisible)
+        seen = true;
+    const TArray<bool, 0, 6> visible = VisibleFaces(CubeBox);
+    EXPECT_FALSE(visible[0]);
+    for (int f = 1; f <= 6; ++f) {
+        EXPECT_EQ(visible[f], c.visible[f - 1]) << "face " << f;
+        EXPECT_TRUE(FaceVisible[f]) << "face " << f;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Views, VisibilityTest,
     ::testing::Values(
