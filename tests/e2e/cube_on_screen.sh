@@ -22,9 +22,9 @@ if [ "$mode" = compositor ]; then
 fi
 start_game "$binary"
 wait_for "the main window" game_window 482 453
-main=$(game_window 482 453)
+main=$(waited)
 wait_for "the start dialog" game_window 129 277
-dialog=$(game_window 129 277)
+dialog=$(waited)
 
 # Without a window manager the dialog cannot be closed from outside: the stickers under it
 # are left out. With one, close it through its close box's shortcut.

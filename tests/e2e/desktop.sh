@@ -47,14 +47,15 @@ main_window() {
     if [ "$tiling" -eq 0 ]; then
         game_window 482 453
     else
-        wait_for "the start dialog" game_window 129 277
-        xdotool search --onlyvisible --pid "$GAME_PID" | grep -vx "$(game_window 129 277)" | head -n1
+        local dialog
+        dialog=$(game_window 129 277) || return 1
+        xdotool search --onlyvisible --pid "$GAME_PID" | grep -vx "$dialog" | head -n1 | grep .
     fi
 }
 wait_for "the main window" main_window
-MAIN=$(main_window)
+MAIN=$(waited)
 wait_for "the start dialog" game_window 129 277
-dialog=$(game_window 129 277)
+dialog=$(waited)
 
 # check_dialog NAME WINDOW: a transient dialog of the main window that the window manager
 # offers no maximise for.
@@ -151,7 +152,7 @@ fi
 # The options dialog, from the start dialog's "Options" button, and back to the start dialog.
 start_dialog_button 3
 wait_for "the options dialog" game_window 180 178
-options=$(game_window 180 178)
+options=$(waited)
 check_dialog "options dialog" "$options"
 [ "$wm" != openbox ] || wait_for "the options dialog's frame at its place" outer_at "$options" 431 158
 # close_options: through the window manager, or without one by "VALIDER".
@@ -188,7 +189,7 @@ keys_back "the start dialog"
 # offer no minimise for a window with a close box only, and i3 none at all.)
 xdotool key ctrl+g
 wait_for "the options dialog from Ctrl+G" game_window 180 178
-options=$(game_window 180 178)
+options=$(waited)
 minimisable=$managed
 case "$wm" in icewm | mutter | blackbox | i3) minimisable=0 ;; esac
 if [ "$minimisable" -eq 1 ]; then
@@ -252,7 +253,7 @@ keys_back "the popup menu"
 # The help box (F1), in the middle of the screen; minimised, it comes back.
 send_keys "$MAIN" F1
 wait_for "the help box" other_window
-box=$(other_window)
+box=$(waited)
 # i3 puts a floating dialog over its window's tile, whatever the place it asks for.
 [ "$tiling" -eq 1 ] || wait_for "the help box in the middle of the screen" box_centred "$box"
 minimise_and_back "the help box" "$box"
@@ -262,7 +263,7 @@ keys_back "the help box"
 # The save dialog (Ctrl+S): the same.
 send_keys "$MAIN" ctrl+s
 wait_for "the save dialog" other_window
-save=$(other_window)
+save=$(waited)
 minimise_and_back "the save dialog" "$save"
 close_dialog "$save"
 keys_back "the save dialog"

@@ -16,7 +16,7 @@ hint_pattern="(Maj\+)?[FBUDLR], face [^,]+, centre [^,]+, sens (horaire|inverse)
 
 start_game "$1"
 wait_for "the main window" game_window 482 453
-MAIN=$(game_window 482 453)
+MAIN=$(waited)
 # shellcheck disable=SC2034 # read by lib.sh
 read -r WX WY < <(window_position "$MAIN")
 wait_for "the start dialog spoken" said "Nouveau cube"

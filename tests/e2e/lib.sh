@@ -114,13 +114,17 @@ wait_for() {
     local deadline
     deadline=$(patience_end)
     # What the last try printed goes with a failure: a check may say why it failed.
-    until "$@" >"$E2E_DIR/last-try.txt" 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what$(tail -n 3 "$E2E_DIR/last-try.txt" | sed 's/^/\n  /')"
+    until "$@" >"$E2E_DIR/last-try.txt" 2>"$E2E_DIR/last-try.err"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what$(cat "$E2E_DIR/last-try.txt" "$E2E_DIR/last-try.err" | tail -n 3 | sed 's/^/\n  /')"
         # At once: nothing more will come.
         ! game_lost_display || fail "the game lost its X connection while waiting for $what"
         sleep 0.05
     done
 }
+
+# waited: what the check that ended the last wait_for printed. Asking again could miss: a
+# window manager that restarts or remaps hides a window for a moment.
+waited() { cat "$E2E_DIR/last-try.txt"; }
 
 # patience_end: when a wait that starts now gives up: the test's deadline, but 60 s at least.
 patience_end() {
@@ -448,7 +452,7 @@ start_play() {
     start_openbox
     start_game "$1"
     wait_for "the main window" game_window 482 453
-    MAIN=$(game_window 482 453)
+    MAIN=$(waited)
     read -r WX WY < <(window_position "$MAIN")
 }
 
@@ -473,7 +477,7 @@ scaled_main() {
 # wait_for_scaled_main: until the main window is on screen at SCALE; sets MAIN, WX and WY.
 wait_for_scaled_main() {
     wait_for "the main window at $(size 482) x $(size 453)" scaled_main
-    MAIN=$(scaled_main)
+    MAIN=$(waited)
     read -r WX WY < <(window_position "$MAIN")
 }
 
@@ -582,7 +586,7 @@ close_window() {
 # answer_box: presses Enter in the message box on screen until it has gone.
 answer_box() {
     wait_for "the message box" other_window
-    BOX=$(other_window)
+    BOX=$(waited)
     press_ok() { keys_to "$BOX" Return; }
     box_gone() { ! grep -qx "$BOX" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
     until_done "window $BOX to close" press_ok box_gone
@@ -591,7 +595,7 @@ answer_box() {
 # file_dialog PATH: waits for the game's file dialog and chooses PATH in it.
 file_dialog() {
     wait_for "the file dialog" other_window
-    FILE_DIALOG=$(other_window)
+    FILE_DIALOG=$(waited)
     FILE_PATH=$1
     file_dialog_gone() { ! grep -qx "$FILE_DIALOG" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
     type_path() {

@@ -18,7 +18,7 @@ menu i
 
 send_keys "$MAIN" ctrl+g
 wait_for "the options dialog" other_window
-options=$(other_window)
+options=$(waited)
 # The "Difficulté" page, its bar, then Home: no turn for the next cube.
 send_keys "$options" Tab Right Tab Home
 close_window "$options"

@@ -13,7 +13,7 @@ wait_for_cube "the turn" 0xFF04
 
 send_keys "$MAIN" ctrl+g
 wait_for "the options dialog" other_window
-options=$(other_window)
+options=$(waited)
 # VALIDER, the tabs, then the slider: five steps down, from 15 to 10.
 send_keys "$options" Tab Tab Left Left Left Left Left
 close_window "$options"

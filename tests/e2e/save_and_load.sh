@@ -30,7 +30,7 @@ wait "$GAME_PID" || status=$?
 
 start_game "$1"
 wait_for "the main window again" game_window 482 453
-MAIN=$(game_window 482 453)
+MAIN=$(waited)
 read -r WX WY < <(window_position "$MAIN")
 start_dialog_button 2 # "Charger un cube   "
 file_dialog "$saved/game.vx3"
@@ -63,7 +63,7 @@ restart() {
 }
 restart "$1" "$saved/game.vx3"
 wait_for "the main window again" game_window 482 453
-MAIN=$(game_window 482 453)
+MAIN=$(waited)
 wait_for "the cube of the file named" same_picture
 game_window 129 277 >/dev/null && fail "the start dialog opened over a cube from the command line"
 # After "--", a name like one of Qt's own options is a file; and a name that is no UTF-8
@@ -75,12 +75,12 @@ cd "$saved"
 for locale in C.UTF-8 C; do
     LANG=$locale restart "$1" -- -platform
     wait_for "the main window with -- -platform" game_window 482 453
-    MAIN=$(game_window 482 453)
+    MAIN=$(waited)
     wait_for "the cube of the file -platform" same_picture
     game_window 129 277 >/dev/null && fail "the start dialog opened: -platform was not taken as a file"
     LANG=$locale LC_ALL=$locale restart "$1" "$latin1"
     wait_for "the main window with a Latin-1 name" game_window 482 453
-    MAIN=$(game_window 482 453)
+    MAIN=$(waited)
     wait_for "the cube of the Latin-1 name ($locale)" same_picture
     game_window 129 277 >/dev/null && fail "the Latin-1 name did not load ($locale)"
 done
@@ -89,7 +89,7 @@ cd - >/dev/null
 restart "$1" "$saved/short.vx3"
 answer_box
 wait_for "the main window again" game_window 482 453
-MAIN=$(game_window 482 453)
+MAIN=$(waited)
 wait_for "the start dialog after the refused file" game_window 129 277
 
 # Help and errors, without a display.

@@ -44,7 +44,7 @@ E2E_PIDS+=($!)
 wait_for "strace to attach" grep -q attached "$E2E_DIR/strace.err"
 send_keys "$MAIN" ctrl+s
 wait_for "the file dialog" other_window
-FILE_DIALOG=$(other_window)
+FILE_DIALOG=$(waited)
 keys_to "$FILE_DIALOG" ctrl+a || fail "the file dialog lost the focus"
 xdotool type --delay 5 "$saved/partie.vx3"
 xdotool key Return
@@ -58,7 +58,7 @@ grep -q "ftruncate(.*, 15688)" "$E2E_DIR/strace.log" ||
 cp "$saved/other.vx3" "$saved/partie.vx3"
 start_game "$1"
 wait_for "the main window again" game_window 482 453
-MAIN=$(game_window 482 453)
+MAIN=$(waited)
 read -r WX WY < <(window_position "$MAIN")
 start_dialog_button 2 # "Charger un cube   "
 file_dialog "$saved/partie.vx3"
@@ -80,7 +80,7 @@ E2E_PIDS+=("$GDB_PID")
 wait_for "gdb to attach" grep -q "Breakpoint 1 at" "$E2E_DIR/gdb.log"
 send_keys "$MAIN" ctrl+s
 wait_for "the file dialog" other_window
-FILE_DIALOG=$(other_window)
+FILE_DIALOG=$(waited)
 keys_to "$FILE_DIALOG" ctrl+a || fail "the file dialog lost the focus"
 xdotool type --delay 5 "$saved/partie.vx3"
 xdotool key Return
@@ -89,7 +89,7 @@ wait_for "the first game inside its save" grep -q "TCubeFile::" "$E2E_DIR/gdb.lo
 start_game "$1" "$saved/turned.vx3"
 SECOND=$GAME_PID
 wait_for "the second game's window" game_window 482 453
-MAIN=$(game_window 482 453)
+MAIN=$(waited)
 send_keys "$MAIN" ctrl+s
 file_dialog "$saved/partie.vx3"
 # The second game has the file open (it waits for the first) or has written its record.

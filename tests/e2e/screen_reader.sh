@@ -20,7 +20,7 @@ start_orca
 
 start_game "$1"
 wait_for "the main window" game_window 482 453
-MAIN=$(game_window 482 453)
+MAIN=$(waited)
 read -r WX WY < <(window_position "$MAIN")
 wait_for "the start dialog spoken" said "Nouveau cube"
 DIALOG=$(start_dialog)

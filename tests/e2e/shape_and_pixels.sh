@@ -26,7 +26,7 @@ if [ "$mode" = openbox ]; then
 fi
 start_game "$binary" "$E2E_DIR/start.vx3"
 wait_for "the main window" game_window 482 453
-MAIN=$(game_window 482 453)
+MAIN=$(waited)
 read -r WX WY < <(window_position "$MAIN")
 wait_for_cube "the saved cube" "${turns[@]}"
 

@@ -21,7 +21,7 @@ wait_for "the main window" game_window 482 453
 [ ! -s "$E2E_DIR/game.err" ] || fail "the game wrote: $(cat "$E2E_DIR/game.err")"
 main=$(game_window 482 453)
 wait_for "the start dialog" game_window 129 277
-dialog=$(game_window 129 277)
+dialog=$(waited)
 
 [ "$(window_position "$main")" = "348 129" ] || fail "main window at $(window_position "$main")"
 # The dialog's designed place is its outer window's: the frame's under a window manager.
@@ -54,7 +54,7 @@ inside=$(pixel start $((dx + 64)) $((dy + 200)))
 # click on the start dialog's picture.
 xdotool mousemove $((dx + 64)) $((dy + 250)) click 1
 wait_for "the About box" other_window
-box=$(other_window)
+box=$(waited)
 deadline=$((SECONDS + 30))
 until box_centred "$box"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the About box is $(box_off_centre "$box") pixels off the screen's centre"
