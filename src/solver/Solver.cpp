@@ -3,6 +3,8 @@
 #include "solver/Solver.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace solver {
 
@@ -65,6 +67,10 @@ class TSearch {
 public:
     TSearch(const TSolverTables& tables, const TSearchLimits& limits, const TCubieCube& start)
         : m_t(tables), m_limits(limits) {
+        for (int last = -1; last < MoveCount; ++last)
+            for (int m = 0; m < MoveCount; ++m)
+                if (MayFollow(m, last))
+                    m_follow[last + 1] |= 1u << m;
         for (int rotation = 0; rotation < 3; ++rotation) {
             const TCubieCube seen = SeenRotated(start, rotation);
             m_runs[2 * rotation] = {seen, rotation, false};
@@ -85,6 +91,8 @@ public:
 
 private:
     static constexpr int RunCount = 6;
+    // The quarter turns among the moves, as bits: a half turn costs two.
+    static constexpr std::uint32_t QuarterMoves = 0b101101101101101101;
     struct TRun {
         TCubieCube start;
         int rotation = 0;
@@ -111,27 +119,39 @@ private:
                 StartPhase2(depth, cost, corner, slice % SlicePermCount);
             return;
         }
-        for (int m = 0; m < MoveCount && !m_stop; ++m) {
-            if (!MayFollow(m, depth > 0 ? m_path[depth - 1] : -1))
-                continue;
-            // As in the second phase: a child too far by one table is never entered.
+        // The children's values in two rounds, each free of branches on the values it reads so
+        // that those memory reads overlap: the twist beside the slice first, which leaves out
+        // most children; then the flip's tables for those that remain.
+        const std::uint16_t* twistRow = &m_t.TwistMove[twist * MoveCount];
+        const std::uint16_t* flipRow = &m_t.FlipMove[flip * MoveCount];
+        const std::uint16_t* sliceRow = &m_t.SliceMove[slice * MoveCount];
+        const int left = bound - cost;
+        std::uint32_t open = m_follow[depth > 0 ? m_path[depth - 1] + 1 : 0];
+        if (left < 2)
+            open &= QuarterMoves;
+        int costs[MoveCount];
+        int places[MoveCount];
+        std::uint32_t near = 0;
+        for (std::uint32_t bits = open; bits != 0; bits &= bits - 1) {
+            const int m = __builtin_ctz(bits);
+            places[m] = sliceRow[m] / SlicePermCount;
+            costs[m] = m_t.TwistSliceCost[twistRow[m] * SliceCount + places[m]];
+            near |= static_cast<std::uint32_t>(costs[m] + MoveCost(m) <= left) << m;
+        }
+        for (std::uint32_t bits = near; bits != 0; bits &= bits - 1) {
+            const int m = __builtin_ctz(bits);
+            const int fs = m_t.FlipSliceCost[flipRow[m] * SliceCount + places[m]];
+            const int tf = m_t.TwistFlipCost[twistRow[m] * FlipCount + flipRow[m]];
+            costs[m] = std::max(costs[m], std::max(fs, tf));
+        }
+        for (std::uint32_t bits = near; bits != 0 && !m_stop; bits &= bits - 1) {
+            const int m = __builtin_ctz(bits);
             const int through = cost + MoveCost(m);
-            const int nt = m_t.TwistMove[twist * MoveCount + m];
-            const int ns = m_t.SliceMove[slice * MoveCount + m];
-            const int places = ns / SlicePermCount;
-            const int ts = m_t.TwistSliceCost[nt * SliceCount + places];
-            if (through + ts > bound)
-                continue;
-            const int nf = m_t.FlipMove[flip * MoveCount + m];
-            const int fs = m_t.FlipSliceCost[nf * SliceCount + places];
-            if (through + fs > bound)
-                continue;
-            const int tf = m_t.TwistFlipCost[nt * FlipCount + nf];
-            if (through + tf > bound)
+            if (through + costs[m] > bound)
                 continue;
             m_path[depth] = m;
-            Phase1(nt, nf, ns, m_t.CornerMove18[corner * MoveCount + m], through,
-                   std::max({ts, fs, tf}), bound, depth + 1);
+            Phase1(twistRow[m], flipRow[m], sliceRow[m], m_t.CornerMove18[corner * MoveCount + m],
+                   through, costs[m], bound, depth + 1);
         }
     }
 
@@ -148,7 +168,7 @@ private:
             c = Moved(c, m_path[i]);
         const int edge = EdgePerm(c);
         // Any second phase within the limit shortens the best; the next limit is tighter.
-        if (Phase2(corner, edge, slicePerm, 0, limit, depth))
+        if (Phase2(corner, edge, slicePerm, 0, Phase2Cost(corner, edge, slicePerm), limit, depth))
             Keep();
     }
 
@@ -157,31 +177,44 @@ private:
                         m_t.EdgeSliceCost[edge * SlicePermCount + slicePerm]);
     }
 
-    bool Phase2(int corner, int edge, int slicePerm, int cost, int bound, int depth) {
+    // h as in the first phase.
+    bool Phase2(int corner, int edge, int slicePerm, int cost, int h, int bound, int depth) {
         if (++m_nodes > m_limits.Nodes && !m_bestTurns.empty())
             m_stop = true;
-        const int h = Phase2Cost(corner, edge, slicePerm);
         if (cost + h > bound)
             return false;
         if (h == 0) {
             m_length = depth;
             return true;
         }
-        for (int i = 0; i < Phase2MoveCount && !m_stop; ++i) {
+        // As in the first phase: the corners first, the edges for the children that remain.
+        const std::uint16_t* cornerRow = &m_t.CornerMove[corner * Phase2MoveCount];
+        const std::uint16_t* edgeRow = &m_t.EdgeMove[edge * Phase2MoveCount];
+        const std::uint8_t* sliceRow = &m_t.SlicePermMove[slicePerm * Phase2MoveCount];
+        const int left = bound - cost;
+        const std::uint32_t follow = m_follow[depth > 0 ? m_path[depth - 1] + 1 : 0];
+        int costs[Phase2MoveCount];
+        std::uint32_t near = 0;
+        for (int i = 0; i < Phase2MoveCount; ++i) {
             const int m = Phase2Moves[i];
-            if (!MayFollow(m, depth > 0 ? m_path[depth - 1] : -1))
-                continue;
-            // A child too far by its corners is left before its edges are looked up.
+            costs[i] = m_t.CornerSliceCost[cornerRow[i] * SlicePermCount + sliceRow[i]];
+            near |= static_cast<std::uint32_t>((follow >> m & 1u) != 0 &&
+                                               costs[i] + MoveCost(m) <= left)
+                    << i;
+        }
+        for (std::uint32_t bits = near; bits != 0; bits &= bits - 1) {
+            const int i = __builtin_ctz(bits);
+            costs[i] = std::max<int>(costs[i],
+                                     m_t.EdgeSliceCost[edgeRow[i] * SlicePermCount + sliceRow[i]]);
+        }
+        for (std::uint32_t bits = near; bits != 0 && !m_stop; bits &= bits - 1) {
+            const int i = __builtin_ctz(bits);
+            const int m = Phase2Moves[i];
             const int through = cost + MoveCost(m);
-            const int nc = m_t.CornerMove[corner * Phase2MoveCount + i];
-            const int ns = m_t.SlicePermMove[slicePerm * Phase2MoveCount + i];
-            if (through + m_t.CornerSliceCost[nc * SlicePermCount + ns] > bound)
-                continue;
-            const int ne = m_t.EdgeMove[edge * Phase2MoveCount + i];
-            if (through + m_t.EdgeSliceCost[ne * SlicePermCount + ns] > bound)
+            if (through + costs[i] > bound)
                 continue;
             m_path[depth] = m;
-            if (Phase2(nc, ne, ns, through, bound, depth + 1))
+            if (Phase2(cornerRow[i], edgeRow[i], sliceRow[i], through, costs[i], bound, depth + 1))
                 return true;
         }
         return false;
@@ -208,6 +241,8 @@ private:
     const TSolverTables& m_t;
     const TSearchLimits& m_limits;
     TRun m_runs[RunCount];
+    // The moves that may follow each last move (its index + 1; 0 for none), as bits.
+    std::uint32_t m_follow[MoveCount + 1] = {};
     const TRun* m_run = nullptr;
     int m_path[MaxPhase1 + MaxPhase2 + 1] = {};
     int m_length = 0;
