@@ -101,9 +101,9 @@ private:
 
     int Phase1Cost(int twist, int flip, int sorted) const {
         const int slice = sorted / SlicePermCount;
-        return std::max({m_t.TwistSliceCost[twist * SliceCount + slice],
-                         m_t.FlipSliceCost[flip * SliceCount + slice],
-                         m_t.TwistFlipCost[twist * FlipCount + flip]});
+        return std::max({Nibble(m_t.TwistSliceCost, twist * SliceCount + slice),
+                         Nibble(m_t.FlipSliceCost, flip * SliceCount + slice),
+                         Nibble(m_t.TwistFlipCost, twist * FlipCount + flip)});
     }
 
     // h: what the tables say is left (the parent has looked it up for its child).
@@ -135,13 +135,13 @@ private:
         for (std::uint32_t bits = open; bits != 0; bits &= bits - 1) {
             const int m = __builtin_ctz(bits);
             places[m] = sliceRow[m] / SlicePermCount;
-            costs[m] = m_t.TwistSliceCost[twistRow[m] * SliceCount + places[m]];
+            costs[m] = Nibble(m_t.TwistSliceCost, twistRow[m] * SliceCount + places[m]);
             near |= static_cast<std::uint32_t>(costs[m] + MoveCost(m) <= left) << m;
         }
         for (std::uint32_t bits = near; bits != 0; bits &= bits - 1) {
             const int m = __builtin_ctz(bits);
-            const int fs = m_t.FlipSliceCost[flipRow[m] * SliceCount + places[m]];
-            const int tf = m_t.TwistFlipCost[twistRow[m] * FlipCount + flipRow[m]];
+            const int fs = Nibble(m_t.FlipSliceCost, flipRow[m] * SliceCount + places[m]);
+            const int tf = Nibble(m_t.TwistFlipCost, twistRow[m] * FlipCount + flipRow[m]);
             costs[m] = std::max(costs[m], std::max(fs, tf));
         }
         for (std::uint32_t bits = near; bits != 0 && !m_stop; bits &= bits - 1) {

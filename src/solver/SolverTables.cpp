@@ -53,6 +53,14 @@ std::vector<std::uint8_t> CostTable(const std::vector<TA>& moveA, int countA,
     return cost;
 }
 
+// Two entries to a byte, the first in the low half.
+std::vector<std::uint8_t> Packed(const std::vector<std::uint8_t>& cost) {
+    std::vector<std::uint8_t> packed((cost.size() + 1) / 2);
+    for (std::size_t i = 0; i < cost.size(); ++i)
+        packed[i >> 1] |= static_cast<std::uint8_t>(cost[i] << (4 * (i & 1)));
+    return packed;
+}
+
 constexpr int AllMoves[MoveCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
 
 } // namespace
@@ -76,13 +84,13 @@ TSolverTables::TSolverTables() {
                                         EdgePerm);
     SlicePermMove = MoveTable<std::uint8_t>(SlicePermCount, Phase2Moves, Phase2MoveCount,
                                             SetSlicePerm, SlicePerm);
-    TwistSliceCost = CostTable(TwistMove, TwistCount, placesMove, SliceCount, 0, SliceSolved,
-                               AllMoves, MoveCount);
-    FlipSliceCost =
-        CostTable(FlipMove, FlipCount, placesMove, SliceCount, 0, SliceSolved, AllMoves, MoveCount);
+    TwistSliceCost = Packed(CostTable(TwistMove, TwistCount, placesMove, SliceCount, 0, SliceSolved,
+                                      AllMoves, MoveCount));
+    FlipSliceCost = Packed(CostTable(FlipMove, FlipCount, placesMove, SliceCount, 0, SliceSolved,
+                                     AllMoves, MoveCount));
     // Twist and flip together see what either beside the slice misses.
     TwistFlipCost =
-        CostTable(TwistMove, TwistCount, FlipMove, FlipCount, 0, 0, AllMoves, MoveCount);
+        Packed(CostTable(TwistMove, TwistCount, FlipMove, FlipCount, 0, 0, AllMoves, MoveCount));
 
     CornerSliceCost = CostTable(CornerMove, CornerPermCount, SlicePermMove, SlicePermCount, 0, 0,
                                 Phase2Moves, Phase2MoveCount);
