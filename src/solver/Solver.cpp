@@ -119,12 +119,15 @@ private:
                 StartPhase2(depth, cost, corner, slice % SlicePermCount);
             return;
         }
-        // The children's values in two rounds, each free of branches on the values it reads so
-        // that those memory reads overlap: the twist beside the slice first, which leaves out
-        // most children; then the flip's tables for those that remain.
+        // The children's values in rounds, each free of branches on the values it reads so that
+        // those memory reads overlap, each table only for the children the ones before leave:
+        // the twist beside the slice (which leaves out most), the flip beside the slice, then
+        // twist and flip (the largest table).
         const std::uint16_t* twistRow = &m_t.TwistMove[twist * MoveCount];
         const std::uint16_t* flipRow = &m_t.FlipMove[flip * MoveCount];
         const std::uint16_t* sliceRow = &m_t.SliceMove[slice * MoveCount];
+        const std::uint16_t* cornerRow = &m_t.CornerMove18[corner * MoveCount];
+        __builtin_prefetch(cornerRow);
         const int left = bound - cost;
         std::uint32_t open = m_follow[depth > 0 ? m_path[depth - 1] + 1 : 0];
         if (left < 2)
@@ -138,20 +141,27 @@ private:
             costs[m] = Nibble(m_t.TwistSliceCost, twistRow[m] * SliceCount + places[m]);
             near |= static_cast<std::uint32_t>(costs[m] + MoveCost(m) <= left) << m;
         }
-        for (std::uint32_t bits = near; bits != 0; bits &= bits - 1) {
+        open = near;
+        near = 0;
+        for (std::uint32_t bits = open; bits != 0; bits &= bits - 1) {
             const int m = __builtin_ctz(bits);
-            const int fs = Nibble(m_t.FlipSliceCost, flipRow[m] * SliceCount + places[m]);
-            const int tf = Nibble(m_t.TwistFlipCost, twistRow[m] * FlipCount + flipRow[m]);
-            costs[m] = std::max(costs[m], std::max(fs, tf));
+            costs[m] =
+                std::max(costs[m], Nibble(m_t.FlipSliceCost, flipRow[m] * SliceCount + places[m]));
+            near |= static_cast<std::uint32_t>(costs[m] + MoveCost(m) <= left) << m;
+        }
+        open = near;
+        near = 0;
+        for (std::uint32_t bits = open; bits != 0; bits &= bits - 1) {
+            const int m = __builtin_ctz(bits);
+            costs[m] =
+                std::max(costs[m], Nibble(m_t.TwistFlipCost, twistRow[m] * FlipCount + flipRow[m]));
+            near |= static_cast<std::uint32_t>(costs[m] + MoveCost(m) <= left) << m;
         }
         for (std::uint32_t bits = near; bits != 0 && !m_stop; bits &= bits - 1) {
             const int m = __builtin_ctz(bits);
-            const int through = cost + MoveCost(m);
-            if (through + costs[m] > bound)
-                continue;
             m_path[depth] = m;
-            Phase1(twistRow[m], flipRow[m], sliceRow[m], m_t.CornerMove18[corner * MoveCount + m],
-                   through, costs[m], bound, depth + 1);
+            Phase1(twistRow[m], flipRow[m], sliceRow[m], cornerRow[m], cost + MoveCost(m), costs[m],
+                   bound, depth + 1);
         }
     }
 
