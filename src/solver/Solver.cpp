@@ -83,7 +83,9 @@ public:
             for (int r = 0; r < RunCount && !m_stop; ++r) {
                 m_run = &m_runs[r];
                 const TCubieCube& c = m_run->start;
-                Phase1(Twist(c), Flip(c), SliceSorted(c), CornerPerm(c), 0,
+                m_cubes[0] = c;
+                m_cubesKnown = 0;
+                Phase1(Twist(c), Flip(c), SliceSorted(c), 0,
                        Phase1Cost(Twist(c), Flip(c), SliceSorted(c)), length, 0);
             }
         return m_bestTurns;
@@ -107,7 +109,7 @@ private:
     }
 
     // h: what the tables say is left (the parent has looked it up for its child).
-    void Phase1(int twist, int flip, int slice, int corner, int cost, int h, int bound, int depth) {
+    void Phase1(int twist, int flip, int slice, int cost, int h, int bound, int depth) {
         if (++m_nodes > m_limits.Nodes && !m_bestTurns.empty())
             m_stop = true;
         if (cost + h > bound)
@@ -116,7 +118,7 @@ private:
             // A first phase that ends in a move of the second would be a shorter one.
             if (depth == 0 ||
                 (SideAxis(MoveSide(m_path[depth - 1])) != 0 && MovePower(m_path[depth - 1]) != 1))
-                StartPhase2(depth, cost, corner, slice % SlicePermCount);
+                StartPhase2(depth, cost, slice % SlicePermCount);
             return;
         }
         // The children's values in rounds, each free of branches on the values it reads so that
@@ -126,8 +128,6 @@ private:
         const std::uint16_t* twistRow = &m_t.TwistMove[twist * MoveCount];
         const std::uint16_t* flipRow = &m_t.FlipMove[flip * MoveCount];
         const std::uint16_t* sliceRow = &m_t.SliceMove[slice * MoveCount];
-        const std::uint16_t* cornerRow = &m_t.CornerMove18[corner * MoveCount];
-        __builtin_prefetch(cornerRow);
         const int left = bound - cost;
         std::uint32_t open = m_follow[depth > 0 ? m_path[depth - 1] + 1 : 0];
         if (left < 2)
@@ -160,22 +160,26 @@ private:
         for (std::uint32_t bits = near; bits != 0 && !m_stop; bits &= bits - 1) {
             const int m = __builtin_ctz(bits);
             m_path[depth] = m;
-            Phase1(twistRow[m], flipRow[m], sliceRow[m], cornerRow[m], cost + MoveCost(m), costs[m],
-                   bound, depth + 1);
+            m_cubesKnown = std::min(m_cubesKnown, depth);
+            Phase1(twistRow[m], flipRow[m], sliceRow[m], cost + MoveCost(m), costs[m], bound,
+                   depth + 1);
         }
     }
 
-    void StartPhase2(int depth, int cost, int corner, int slicePerm) {
+    void StartPhase2(int depth, int cost, int slicePerm) {
         const int cap = m_bestTurns.empty() && cost >= LongFirstPhase
                             ? MaxPhase2
                             : std::max(ShortPhase2, WantedTotal - cost);
         const int limit = std::min(m_best - cost - 1, cap);
+        // The cube at the end of the first phase, from the cubes along its path that the last
+        // one left (first phases found one after another share most of their moves).
+        for (; m_cubesKnown < depth; ++m_cubesKnown)
+            m_cubes[m_cubesKnown + 1] = Moved(m_cubes[m_cubesKnown], m_path[m_cubesKnown]);
+        const TCubieCube& c = m_cubes[depth];
+        const int corner = CornerPerm(c);
         // The corners alone may already ask for more; the edges are worked out only if not.
         if (m_t.CornerSliceCost[corner * SlicePermCount + slicePerm] > limit)
             return;
-        TCubieCube c = m_run->start;
-        for (int i = 0; i < depth; ++i)
-            c = Moved(c, m_path[i]);
         const int edge = EdgePerm(c);
         // Any second phase within the limit shortens the best; the next limit is tighter.
         if (Phase2(corner, edge, slicePerm, 0, Phase2Cost(corner, edge, slicePerm), limit, depth))
@@ -255,6 +259,9 @@ private:
     std::uint32_t m_follow[MoveCount + 1] = {};
     const TRun* m_run = nullptr;
     int m_path[MaxPhase1 + MaxPhase2 + 1] = {};
+    // The cube after the first i moves of the path, for i up to m_cubesKnown.
+    TCubieCube m_cubes[MaxPhase1 + 1];
+    int m_cubesKnown = 0;
     int m_length = 0;
     int m_best = NoSolution;
     std::vector<TSideTurn> m_bestTurns;
