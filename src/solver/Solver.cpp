@@ -15,10 +15,12 @@ constexpr int MaxPhase2 = 40;
 constexpr int NoSolution = 1000;
 // The second phase is held to a total of this many quarter turns at first (or this many for
 // itself), until a first phase this long has found no solution: short second phases of many
-// first phases beat one long second phase.
-constexpr int WantedTotal = 30;
+// first phases beat one long second phase. A cube that has no such solution by this share of
+// the positions looked at is then held to one more: it would otherwise take all of them.
+constexpr int WantedTotal = 29;
 constexpr int ShortPhase2 = 14;
 constexpr int LongFirstPhase = 18;
+constexpr int RelaxFifths = 4;
 
 // Whether move may follow the last one: never the same side twice, and of two opposite
 // sides (which commute) only one order.
@@ -167,9 +169,11 @@ private:
     }
 
     void StartPhase2(int depth, int cost, int slicePerm) {
+        const bool late = m_nodes > m_limits.Nodes / 5 * RelaxFifths;
+        const int wanted = WantedTotal + (m_bestTurns.empty() && late ? 1 : 0);
         const int cap = m_bestTurns.empty() && cost >= LongFirstPhase
                             ? MaxPhase2
-                            : std::max(ShortPhase2, WantedTotal - cost);
+                            : std::max(ShortPhase2, wanted - cost);
         const int limit = std::min(m_best - cost - 1, cap);
         // The cube at the end of the first phase, from the cubes along its path that the last
         // one left (first phases found one after another share most of their moves).

@@ -26,7 +26,7 @@ struct TSolution {
 
 // How long the search goes on for a shorter solution once it has one.
 struct TSearchLimits {
-    std::int64_t Nodes = 120000; // positions looked at, both phases together
+    std::int64_t Nodes = 100000; // positions looked at, both phases together
     int GoodEnough = 0;          // stop at once at this many quarter turns or fewer
 };
 

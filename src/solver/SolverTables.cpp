@@ -70,8 +70,6 @@ TSolverTables::TSolverTables() {
     FlipMove = MoveTable<std::uint16_t>(FlipCount, AllMoves, MoveCount, SetFlip, Flip);
     SliceMove = MoveTable<std::uint16_t>(SliceSortedCount, AllMoves, MoveCount, SetSliceSorted,
                                          SliceSorted);
-    CornerMove18 =
-        MoveTable<std::uint16_t>(CornerPermCount, AllMoves, MoveCount, SetCornerPerm, CornerPerm);
     // The slice's places alone, for the pruning tables.
     std::vector<std::uint16_t> placesMove(static_cast<std::size_t>(SliceCount) * MoveCount);
     for (int p = 0; p < SliceCount; ++p)
@@ -100,7 +98,7 @@ TSolverTables::TSolverTables() {
 
 std::size_t TSolverTables::Bytes() const {
     return sizeof(std::uint16_t) * (TwistMove.size() + FlipMove.size() + SliceMove.size() +
-                                    CornerMove18.size() + CornerMove.size() + EdgeMove.size()) +
+                                    CornerMove.size() + EdgeMove.size()) +
            SlicePermMove.size() + TwistSliceCost.size() + FlipSliceCost.size() +
            TwistFlipCost.size() + CornerSliceCost.size() + EdgeSliceCost.size();
 }

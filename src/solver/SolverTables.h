@@ -22,7 +22,6 @@ struct TSolverTables {
     std::vector<std::uint16_t> TwistMove;    // [twist * 18 + move]
     std::vector<std::uint16_t> FlipMove;     // [flip * 18 + move]
     std::vector<std::uint16_t> SliceMove;    // [sorted slice * 18 + move]
-    std::vector<std::uint16_t> CornerMove18; // [corner perm * 18 + move]
     std::vector<std::uint16_t> CornerMove;   // [corner perm * 10 + phase-2 move index]
     std::vector<std::uint16_t> EdgeMove;     // [edge perm * 10 + phase-2 move index]
     std::vector<std::uint8_t> SlicePermMove; // [slice perm * 10 + phase-2 move index]
