@@ -18,6 +18,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -28,6 +29,14 @@ solver::TSearchLimits Limits;
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The time this thread has spent on a core, in milliseconds: on a shared machine the clock
+// also counts the time other programs had the core.
+double CpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
 }
 
 // A cube drawn uniformly among all that can be solved.
@@ -47,27 +56,30 @@ struct Row {
     int cubes = 0, solved = 0;
     long turns = 0;
     int longest = 0;
-    std::vector<double> times;
+    std::vector<double> times, cpuTimes;
 };
 
 void Print(const Row& r) {
-    std::vector<double> t = r.times;
+    std::vector<double> t = r.times, c = r.cpuTimes;
     std::sort(t.begin(), t.end());
-    auto at = [&](double q) {
-        return t.empty() ? 0.0 : t[static_cast<std::size_t>(q * (t.size() - 1))];
+    std::sort(c.begin(), c.end());
+    auto at = [](const std::vector<double>& v, double q) {
+        return v.empty() ? 0.0 : v[static_cast<std::size_t>(q * (v.size() - 1))];
     };
-    std::printf("| %-22s | %6d | %7.2f %% | %5.2f | %3d | %7.3f | %7.3f | %7.3f |\n",
+    std::printf("| %-22s | %6d | %7.2f %% | %5.2f | %3d | %7.3f | %7.3f | %7.3f | %7.3f | %7.3f | "
+                "%7.3f |\n",
                 r.name.c_str(), r.cubes, 100.0 * r.solved / std::max(1, r.cubes),
-                static_cast<double>(r.turns) / std::max(1, r.cubes), r.longest, at(0.5), at(0.99),
-                t.empty() ? 0.0 : t.back());
+                static_cast<double>(r.turns) / std::max(1, r.cubes), r.longest, at(t, 0.5),
+                at(t, 0.99), at(t, 1.0), at(c, 0.5), at(c, 0.99), at(c, 1.0));
 }
 
-void Count(Row& r, const solver::TSolution& s, bool solved, Clock::duration took) {
+void Count(Row& r, const solver::TSolution& s, bool solved, Clock::duration took, double cpu) {
     ++r.cubes;
     r.solved += solved && s.Fault == solver::TCubeFault::None;
     r.turns += static_cast<long>(s.Turns.size());
     r.longest = std::max(r.longest, static_cast<int>(s.Turns.size()));
     r.times.push_back(Milliseconds(took));
+    r.cpuTimes.push_back(cpu);
 }
 
 Row RandomRow(const solver::TSolverTables& tables, int cubes) {
@@ -76,13 +88,15 @@ Row RandomRow(const solver::TSolverTables& tables, int cubes) {
     std::mt19937 random(2026);
     for (int i = 0; i < cubes; ++i) {
         const solver::TCubieCube cube = RandomCube(random);
+        const double cpu = CpuMilliseconds();
         const Clock::time_point start = Clock::now();
         const solver::TSolution s = solver::SolveCubie(cube, tables, Limits);
         const Clock::duration took = Clock::now() - start;
+        const double cpuTook = CpuMilliseconds() - cpu;
         solver::TCubieCube c = cube;
         for (const solver::TSideTurn& t : s.Turns)
             c = solver::Moved(c, 3 * (t.Side - 1) + (t.Clockwise ? 0 : 2));
-        Count(r, s, c == solver::SolvedCubie(), took);
+        Count(r, s, c == solver::SolvedCubie(), took, cpuTook);
     }
     return r;
 }
@@ -98,12 +112,14 @@ Row ScrambleRow(const solver::TSolverTables& tables, int cubes, int difficulty) 
         BuildLayers();
         for (int turn = 0; turn < difficulty; ++turn)
             DoMove(TFaceletRef{}, TFaceletRef{}, ScrambleMove());
+        const double cpu = CpuMilliseconds();
         const Clock::time_point start = Clock::now();
         const solver::TSolution s = solver::SolveCube(Cube, tables, Limits);
         const Clock::duration took = Clock::now() - start;
+        const double cpuTook = CpuMilliseconds() - cpu;
         for (const solver::TSideTurn& t : s.Turns)
             DoMove(TFaceletRef{}, TFaceletRef{}, SideTurn(t.Side, t.Clockwise));
-        Count(r, s, IsSolved(), took);
+        Count(r, s, IsSolved(), took, cpuTook);
     }
     return r;
 }
@@ -119,12 +135,13 @@ int main(int argc, char** argv) {
     const double build = Milliseconds(Clock::now() - start);
     std::printf("Tables: %.1f MB, built in %.0f ms on one core\n\n",
                 static_cast<double>(tables->Bytes()) / (1024.0 * 1024.0), build);
+    // Times on the clock, then on the core (the thread's own time).
     std::printf("| cubes                  | count  | solved    | mean  | max | median  | p99     | "
-                "max     |\n");
+                "max     | cpu med | cpu p99 | cpu max |\n");
     std::printf("|                        |        |           | (QTM) |     | (ms)    | (ms)    | "
-                "(ms)    |\n");
+                "(ms)    | (ms)    | (ms)    | (ms)    |\n");
     std::printf("|------------------------|--------|-----------|-------|-----|---------|---------|-"
-                "--------|\n");
+                "--------|---------|---------|---------|\n");
     const std::string row = argc > 3 ? argv[3] : "";
     if (row.empty() || row == "random")
         Print(RandomRow(*tables, cubes));
