@@ -15,10 +15,7 @@
 #include "render/Visibility.h"
 #include "storage/SavedCube.h"
 #include "storage/TitlePicture.h"
-#include "ui/FormGlobals.h"
 #include "ui/StartupError.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
 #include "ui/texts/ShownTexts.h"
 #include "ui/texts/SpokenTexts.h"
 
@@ -158,7 +155,16 @@ void TForm1::AnimateMove(TMove move) {
 }
 
 bool TForm1::AnimationEnabled() {
-    return Form3 && Form3->AnimationOn();
+    return m_animationOn;
+}
+
+void TForm1::SetDialogs(TForm* start, TForm* options) {
+    m_startDialog = start;
+    m_optionsDialog = options;
+}
+
+void TForm1::SetAnimation(bool on) {
+    m_animationOn = on;
 }
 
 void TForm1::Sleep(int milliseconds) {
@@ -172,8 +178,8 @@ void TForm1::FormActivate() {
     TellWaitingNews();
     // The start dialog opens over the painted cube: an activation that comes before the
     // window is first on screen leaves it to the first exposure.
-    if (FirstActivation && Form2 && m_exposed) {
-        Form2->ShowModal();
+    if (FirstActivation && m_startDialog && m_exposed) {
+        m_startDialog->ShowModal();
         FirstActivation = false;
     }
 }
@@ -254,7 +260,7 @@ void TForm1::paintEvent(QPaintEvent* e) {
         // activation may come first: open the start dialog now that the cube is on screen,
         // unless an activation has already done it.
         QTimer::singleShot(0, this, [this] {
-            if (FirstActivation && isEnabled() && Form2)
+            if (FirstActivation && isEnabled() && m_startDialog)
                 FormActivate();
         });
     }

@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <functional>
 #include <memory>
@@ -167,11 +168,23 @@ public:
     TFileDialog SaveDialog1;
     TCubeFile CubeFile;
 
+    // The start dialog and the options dialog that the menu, a load and a won game open;
+    // whoever creates the forms hands them over.
+    void SetDialogs(TForm* start, TForm* options);
+    // The options dialog's animation box: whether turns are shown tilted.
+    void SetAnimation(bool on);
+
     // Every pause of the game: the GUI thread blocked, nothing handled meanwhile.
     void Sleep(int milliseconds) override;
     // For tests: the pauses go here instead, with their lengths.
     using PauseSeam = std::function<void(int milliseconds)>;
     void SetPauseForTests(PauseSeam pause) { m_pause = std::move(pause); }
+
+signals:
+    // A loaded cube brought its own difficulty.
+    void difficultyLoaded(int difficulty);
+    // A step of the title's marquee: the start dialog scrolls its banner with it.
+    void marqueeStepped();
 
 protected:
     bool AnimationEnabled() override;
@@ -271,6 +284,9 @@ private:
     QPoint m_pressWindowPos;  // the window's place then
     QPoint m_lastGlobalMouse; // the mouse on the screen at the last move
     PauseSeam m_pause;
+    QPointer<TForm> m_startDialog;
+    QPointer<TForm> m_optionsDialog;
+    bool m_animationOn = false; // no options dialog yet: no animation
 
     THistory m_history;
     TGameTally m_tally;

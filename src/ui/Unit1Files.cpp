@@ -6,14 +6,10 @@
 #include "model/GameState.h"
 #include "platform/MessageBox.h"
 #include "storage/SavedCube.h"
-#include "ui/FormGlobals.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
 #include "ui/texts/ShownTexts.h"
 #include "ui/texts/SpokenTexts.h"
 
 #include <QFile>
-#include <QScrollBar>
 
 #include <vector>
 
@@ -59,12 +55,12 @@ bool TForm1::LoadCubeFile(const std::string& path) {
         ShowErrorBox(StorageErrorText(refused));
         return false;
     }
-    Form3->ShowDifficulty(Difficulty);
+    emit difficultyLoaded(Difficulty);
     StartHistory(-1);
     ProjectCubeBox();
     PaintCube();
     TellGameStart(LoadedText(FileNameOf(path)));
-    if (Form2->InModalRun())
-        Form2->EndModal(1);
+    if (m_startDialog && m_startDialog->InModalRun())
+        m_startDialog->EndModal(1);
     return true;
 }

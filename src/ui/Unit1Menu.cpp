@@ -8,9 +8,6 @@
 #include "platform/Application.h"
 #include "platform/MenuItems.h"
 #include "platform/MessageBox.h"
-#include "ui/FormGlobals.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
 #include "ui/texts/ShownTexts.h"
 #include "ui/texts/SpokenTexts.h"
 
@@ -127,11 +124,11 @@ void TForm1::automatiqueClick() {
 }
 
 void TForm1::Fichier1Click() {
-    Form2->ShowModal();
+    m_startDialog->ShowModal();
 }
 
 void TForm1::pourtest1Click() {
-    Form3->ShowModeless();
+    m_optionsDialog->ShowModeless();
 }
 
 void TForm1::Enregistrer1Click() {

@@ -10,8 +10,6 @@
 #include "platform/MessageBox.h"
 #include "render/Picking.h"
 #include "render/ViewRotation.h"
-#include "ui/FormGlobals.h"
-#include "ui/Unit2.h"
 #include "ui/texts/ShownTexts.h"
 #include "ui/texts/SpokenTexts.h"
 
@@ -97,7 +95,7 @@ void TForm1::Congratulate() {
     const QString result = RecordWin();
     ShowMessage(CongratulationText(Difficulty, QString::fromStdString(TitleText)));
     Announce(result); // said once the congratulation is closed
-    Form2->ShowModal();
+    m_startDialog->ShowModal();
 }
 
 void TForm1::FormMouseMove(Qt::MouseButtons buttons, int X, int Y) {

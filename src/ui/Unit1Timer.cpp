@@ -7,21 +7,10 @@
 #include "platform/Application.h"
 #include "platform/MenuItems.h"
 #include "render/ViewRotation.h"
-#include "ui/FormGlobals.h"
-#include "ui/Unit2.h"
+#include "ui/Marquee.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QTimer>
-
-namespace {
-
-// The first character moved to the end; empty and one-character texts stay as they are.
-QString Rotated(const QString& text) {
-    return text.size() < 2 ? text : text.mid(1) + text.at(0);
-}
-
-} // namespace
 
 void TForm1::CreateTimer() {
     Timer1 = new QTimer(this);
@@ -37,11 +26,7 @@ void TForm1::Timer1Timer() {
     } else {
         MarqueeTicks = 0;
         Application->SetTitle(Rotated(Application->Title()));
-        if (Form2) {
-            const QString banner = Rotated(Form2->Banner());
-            if (QApplication::activeWindow() == Form2)
-                Form2->SetBanner(banner);
-        }
+        emit marqueeStepped();
     }
     if (Checked(automatique) && CubeReady) {
         RotateViewX(1);

@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "ui/DialogFrame.h"
 #include "ui/FormGlobals.h"
+#include "ui/Marquee.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/texts/ShownTexts.h"
@@ -126,4 +127,10 @@ QString TForm2::Banner() const {
 
 void TForm2::SetBanner(const QString& text) {
     Label1->setText(text);
+}
+
+void TForm2::ScrollBanner() {
+    const QString banner = Rotated(Banner());
+    if (QApplication::activeWindow() == this)
+        SetBanner(banner);
 }

@@ -29,6 +29,8 @@ public:
     // The banner scrolled over the picture by the main window's timer.
     QString Banner() const;
     void SetBanner(const QString& text);
+    // One step of the banner's scroll, shown while this dialog is the active window.
+    void ScrollBanner();
 
     TClickableImage* Image1 = nullptr;
     QLabel* Label1 = nullptr; // its caption scrolls while the dialog is active

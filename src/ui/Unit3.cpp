@@ -5,8 +5,6 @@
 #include "model/GameState.h"
 #include "platform/Controls.h"
 #include "ui/DialogFrame.h"
-#include "ui/FormGlobals.h"
-#include "ui/Unit1.h"
 #include "ui/texts/ShownTexts.h"
 #include "ui/texts/SpokenTexts.h"
 
@@ -120,6 +118,7 @@ TForm3::TForm3() : TForm(431, 158, 180, 178, FixedDialogFlags) {
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(CheckBox2, &QCheckBox::toggled, this, &TForm3::animationToggled);
 }
 
 void TForm3::showEvent(QShowEvent* e) {
@@ -136,17 +135,17 @@ void TForm3::showEvent(QShowEvent* e) {
 }
 
 void TForm3::TrackBar1Change() {
-    Form1->ResizeCubeTo(TrackBar1->value());
+    emit sizeChanged(TrackBar1->value());
 }
 
 void TForm3::ScrollBar1Change() {
-    Form1->SetDifficulty(ScrollBar1->value());
+    emit difficultyChanged(ScrollBar1->value());
 }
 
 void TForm3::Button1Click() {
     close();
     // Sliders say their values as they move; the main window says where they were left.
-    Form1->Tell(OptionsText(TrackBar1->value(), ScrollBar1->value()));
+    emit validated(OptionsText(TrackBar1->value(), ScrollBar1->value()));
 }
 
 bool TForm3::AnimationOn() const {

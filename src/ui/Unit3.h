@@ -13,17 +13,18 @@ class QTabWidget;
 class TShape;
 
 // The options dialog: size of the cube, difficulty, animation. Every change takes effect at
-// once; "VALIDER" only closes it.
+// once, told by a signal to whoever listens (the main window); "VALIDER" only closes it.
 class TForm3 : public TForm {
     Q_OBJECT
 public:
     TForm3();
 
-    // Rebuilds the cube at the slider's size, keeping every cubie's angles and colours.
+    // Tells the slider's size: the cube is rebuilt at it, keeping every cubie's angles and
+    // colours.
     void TrackBar1Change();
-    // Difficulty takes the bar's position.
+    // Tells the bar's position: difficulty takes it.
     void ScrollBar1Change();
-    // What the other forms read and set of this one.
+    // Whether the layers' turns are shown tilted.
     bool AnimationOn() const;
     // Moves the bar to a difficulty; its handler takes the value it keeps (0..100).
     void ShowDifficulty(int difficulty);
@@ -49,6 +50,13 @@ public:
     TShape* Shape4 = nullptr;
     TShape* Shape5 = nullptr;
     TShape* Shape6 = nullptr;
+
+signals:
+    void sizeChanged(int sliderPosition);
+    void difficultyChanged(int turns);
+    void animationToggled(bool on);
+    // Closed by its button: where the bars were left, to be said.
+    void validated(const QString& news);
 
 protected:
     void showEvent(QShowEvent* e) override;
