@@ -8,28 +8,33 @@
 #include "platform/Application.h"
 #include "platform/BitmapRows.h"
 #include "platform/MessageBox.h"
-#include "platform/Sleep.h"
-#include "platform/WindowMask.h"
-#include "render/Painting.h"
+#include "render/Animation.h"
 #include "render/StartUp.h"
 #include "render/Visibility.h"
 #include "storage/SavedCube.h"
 #include "storage/TitlePicture.h"
 #include "ui/StartupError.h"
+#include "ui/Unit1Files.h"
+#include "ui/Unit1Hints.h"
+#include "ui/Unit1History.h"
+#include "ui/Unit1Keys.h"
+#include "ui/Unit1Menu.h"
+#include "ui/Unit1Mouse.h"
+#include "ui/Unit1Timer.h"
+#include "ui/Unit1Turns.h"
+#include "ui/Unit1WhereAmI.h"
 #include "ui/texts/ShownTexts.h"
 #include "ui/texts/SpokenTexts.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFile>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
+#include <QMenu>
 #include <QPixmap>
-#include <QScrollBar>
 #include <QTimer>
-#include <QWindow>
 
 #include <vector>
 
@@ -57,13 +62,11 @@ TForm1::TForm1(const QByteArray& picture)
       OpenDialog1(this, TFileDialog::Mode::Open, OpenDialogTitle(), CubeFileFilter(), "vx3"),
       SaveDialog1(this, TFileDialog::Mode::Save, SaveDialogTitle(), CubeFileFilter(), "vx3"),
       m_pictureFile(picture),
-      m_canvas(QSize(DesignClientWidth, DesignClientHeight), devicePixelRatioF()) {
+      m_screen(*this, m_marks, m_speech, QSize(DesignClientWidth, DesignClientHeight)) {
     setObjectName("Form1");
     setAccessibleName(MainWindowNames().Form1);
     setAccessibleDescription(ShortDescriptionText());
     setAttribute(Qt::WA_TranslucentBackground);
-    // The offscreen platform of the tests has no window shapes.
-    m_platformHasMasks = QGuiApplication::platformName() != QLatin1String("offscreen");
     setAutoFillBackground(false);
 
     m_picture = StartPictureImage(m_pictureFile);
@@ -74,11 +77,57 @@ TForm1::TForm1(const QByteArray& picture)
     Image1->setPixmap(QPixmap::fromImage(m_picture));
     Image1->setVisible(false);
     setMouseTracking(true); // moves without a button show the hand over stickers
-    CreatePopupMenu();
-    CreateTimer();
+    CreateParts();
     QApplication::instance()->installEventFilter(&m_mouseWatcher); // hides the key cursor
 
     FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateParts() {
+    m_files = std::make_unique<TMainFiles>(
+        OpenDialog1, SaveDialog1, CubeFile, m_record, m_screen, m_speech, m_startDialog,
+        [this](int difficulty) { emit difficultyLoaded(difficulty); });
+    m_menu = std::make_unique<TMenuCommands>(*this, m_record, m_screen, m_speech, *m_files,
+                                             m_startDialog, m_optionsDialog);
+    PopupMenu1 = m_menu->PopupMenu1;
+    Annuller1 = m_menu->Annuller1;
+    N1 = m_menu->N1;
+    deplacercub1 = m_menu->deplacercub1;
+    pivoterall1 = m_menu->pivoterall1;
+    automatique = m_menu->automatique;
+    N2 = m_menu->N2;
+    Fichier1 = m_menu->Fichier1;
+    pourtest1 = m_menu->pourtest1;
+    Enregistrer1 = m_menu->Enregistrer1;
+    N3 = m_menu->N3;
+    Aide1 = m_menu->Aide1;
+    Apropos1 = m_menu->Apropos1;
+    N4 = m_menu->N4;
+    quiter1 = m_menu->quiter1;
+
+    // Shift+F10 opens the menu from the keyboard, as the Menu key does.
+    auto* keyboardMenu = new QAction(this);
+    keyboardMenu->setObjectName("KeyboardMenu");
+    keyboardMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    keyboardMenu->setShortcutContext(Qt::WindowShortcut);
+    connect(keyboardMenu, &QAction::triggered, this, [this] { PopupMenuAtCube(); });
+    addAction(keyboardMenu);
+
+    m_turns = std::make_unique<TMainTurns>(m_screen, m_speech, m_record,
+                                           TMainTurns::TItems{Annuller1, deplacercub1, pivoterall1},
+                                           m_startDialog);
+    m_hints = std::make_unique<TMainHints>(m_screen, m_speech, *m_turns, deplacercub1, pivoterall1);
+    m_historyKeys = std::make_unique<THistoryKeys>(m_record, *m_turns, m_screen, m_speech);
+    m_whereAmI = std::make_unique<TWhereAmI>(m_speech, m_marks, Annuller1);
+    m_keys = std::make_unique<TKeyInput>(*this, m_marks, m_screen, m_speech, *m_turns, deplacercub1,
+                                         pivoterall1);
+    m_mouse = std::make_unique<TMouseInput>(*this, m_marks, m_screen, *m_hints, *m_turns,
+                                            PopupMenu1, deplacercub1, pivoterall1);
+    m_timer = std::make_unique<TMainTimer>(*this, m_screen, automatique,
+                                           [this] { emit marqueeStepped(); });
+    Timer1 = m_timer->Timer1;
 }
 
 QByteArray TForm1::EmbeddedPicture() {
@@ -93,10 +142,11 @@ void TForm1::FormCreate() {
     Application->SetTitle(QString::fromStdString(TitleText));
 
     // The whole window in the back colour, outline and inside.
-    m_canvas.SetFillColor(BackColor);
-    m_canvas.SetPenColor(BackColor);
-    m_canvas.Rectangle(0, 0, width(), height());
-    m_canvas.SetPenColor(BlackColor);
+    TQtCanvas& canvas = m_screen.Canvas();
+    canvas.SetFillColor(BackColor);
+    canvas.SetPenColor(BackColor);
+    canvas.Rectangle(0, 0, width(), height());
+    canvas.SetPenColor(BlackColor);
 
     StartUpCube();
     PaintCube();
@@ -137,25 +187,11 @@ bool TForm1::DoMove(const TFaceletRef& release, const TFaceletRef& press, TMove 
 }
 
 void TForm1::PaintCube() {
-    if (!CubeReady)
-        return;
-    ::PaintCube(m_canvas, width(), height());
-    PaintKeyMarks();
-    PaintTally();
-    PaintHintMarks();
-    Present();
-}
-
-void TForm1::FormPaint() {
-    PaintCube();
+    m_screen.PaintCube();
 }
 
 void TForm1::AnimateMove(TMove move) {
-    ::AnimateMove(move, *this);
-}
-
-bool TForm1::AnimationEnabled() {
-    return m_animationOn;
+    ::AnimateMove(move, m_screen);
 }
 
 void TForm1::SetDialogs(TForm* start, TForm* options) {
@@ -164,98 +200,39 @@ void TForm1::SetDialogs(TForm* start, TForm* options) {
 }
 
 void TForm1::SetAnimation(bool on) {
-    m_animationOn = on;
+    m_screen.SetAnimation(on);
 }
 
 void TForm1::Sleep(int milliseconds) {
-    if (m_pause)
-        m_pause(milliseconds);
-    else
-        ::Sleep(milliseconds);
+    m_screen.Sleep(milliseconds);
 }
 
 void TForm1::FormActivate() {
-    TellWaitingNews();
+    m_speech.TellWaitingNews();
     // The start dialog opens over the painted cube: an activation that comes before the
     // window is first on screen leaves it to the first exposure.
-    if (FirstActivation && m_startDialog && m_exposed) {
+    if (FirstActivation && m_startDialog && m_screen.Exposed()) {
         m_startDialog->ShowModal();
         FirstActivation = false;
     }
 }
 
 void TForm1::Present() {
-    UpdateMask();
-    // Before the first exposure there is nothing to show; inside a paint event the frame
-    // is shown when the event draws it.
-    if (!m_exposed || m_inPaintEvent)
-        return;
-    // repaint(), not update(): the frame must be on screen before a blocking pause.
-    const QRect changed = m_shownBounds | m_canvas.PaintedBounds();
-    m_presenting = true;
-    repaint(changed);
-    m_presenting = false;
-}
-
-void TForm1::UpdateMask() {
-    QRegion region = OpaqueRegion(m_canvas.Image(), m_canvas.PaintedBounds(), m_maskRuns);
-    if (region.isEmpty())
-        region = QRegion(0, 0, 1, 1); // an empty mask would show the whole window
-    if (region != m_mask) {
-        m_mask = region;
-        m_maskSent = false;
-    }
-}
-
-void TForm1::SendMask() {
-    // The window's mask, not the widget's: Qt would clip the frame's painting to a widget mask,
-    // which must change only once the frame is painted.
-    if (!m_platformHasMasks || m_maskSent || !windowHandle())
-        return;
-    windowHandle()->setMask(m_mask);
-    m_frameShape.Copy(windowHandle());
-    m_maskSent = true;
+    m_screen.Present();
 }
 
 bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    m_frameShape.Notice(windowHandle(), eventType, message);
+    m_screen.NoticeNative(eventType, message);
     return TForm::nativeEvent(eventType, message, result);
 }
 
 void TForm1::showEvent(QShowEvent* e) {
     TForm::showEvent(e);
-    SendMask(); // before the window is first on screen
+    m_screen.Shown();
 }
 
 void TForm1::paintEvent(QPaintEvent* e) {
-    const bool firstExposure = !m_exposed;
-    m_exposed = true;
-    m_inPaintEvent = true;
-    const QRegion shapeBefore = m_mask;
-    if (devicePixelRatioF() != m_canvas.DevicePixelRatio()) {
-        m_canvas.SetDevicePixelRatio(devicePixelRatioF()); // moved to another screen
-        FormPaint();
-    } else if (!m_presenting) {
-        FormPaint();
-    }
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPointF(0, 0), m_canvas.Image());
-    painter.end();
-    // The shape goes to the server just before the frame that Qt sends once this returns:
-    // sent earlier, the screen would show the new shape over the old frame while this paints.
-    SendMask();
-    m_shownBounds = m_canvas.PaintedBounds();
-    m_inPaintEvent = false;
-    if (m_mask != shapeBefore) {
-        // This event paints only its own region; where the new shape reaches beyond it, the
-        // server would be shown what Qt's buffer kept from an earlier frame.
-        const QRegion missed = m_mask - e->region();
-        if (!missed.isEmpty())
-            update(missed);
-    }
-
-    if (firstExposure) {
+    if (m_screen.Paint(e)) {
         // Without a window manager the window is never activated, and with one the
         // activation may come first: open the start dialog now that the cube is on screen,
         // unless an activation has already done it.
@@ -269,4 +246,168 @@ void TForm1::paintEvent(QPaintEvent* e) {
 void TForm1::closeEvent(QCloseEvent* e) {
     e->accept();
     Application->Terminate();
+}
+
+// The entry points of the parts, by the names the game and its tests use.
+
+void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    m_turns->PressAt(X, Y);
+}
+
+void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    m_turns->ReleaseAt(X, Y);
+}
+
+void TForm1::FormMouseMove(Qt::MouseButtons buttons, int X, int Y) {
+    m_mouse->FormMouseMove(buttons, X, Y);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* e) {
+    m_mouse->Press(e);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* e) {
+    m_mouse->Release(e);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* e) {
+    m_mouse->Move(e);
+}
+
+void TForm1::PlayMove(const TFaceletRef& release, const TFaceletRef& press, TMove move) {
+    m_turns->PlayMove(release, press, move);
+}
+
+bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
+    return m_keys->StickerKey(key, modifiers);
+}
+
+bool TForm1::WhereAmIKey(int key, Qt::KeyboardModifiers modifiers) {
+    return m_whereAmI->WhereAmIKey(key, modifiers);
+}
+
+bool TForm1::HintKey(int key, Qt::KeyboardModifiers modifiers) {
+    return m_hints->HintKey(key, modifiers);
+}
+
+int TForm1::HintSide() const {
+    return m_screen.HintSide();
+}
+
+bool TForm1::HintPlaying() const {
+    return m_hints->Playing();
+}
+
+void TForm1::EndHint() {
+    m_hints->EndHint();
+}
+
+bool TForm1::HistoryKey(int key, Qt::KeyboardModifiers modifiers) {
+    return m_historyKeys->HistoryKey(key, modifiers);
+}
+
+void TForm1::StartHistory(int difficulty) {
+    m_record.Start(difficulty);
+    m_screen.HideTally();
+}
+
+void TForm1::Tell(const QString& line) {
+    m_speech.Tell(line);
+}
+
+void TForm1::TellGameStart(const QString& news) {
+    m_speech.TellGameStart(news);
+}
+
+void TForm1::PopupMenuAtCube() {
+    // From the keyboard there is no mouse position: the middle of the painted cube.
+    PopupMenu1->popup(mapToGlobal(m_screen.Canvas().PaintedBounds().center()));
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Menu) {
+        PopupMenuAtCube();
+        return;
+    }
+    if (HintKey(e->key(), e->modifiers()) || HistoryKey(e->key(), e->modifiers()) ||
+        WhereAmIKey(e->key(), e->modifiers()) || StickerKey(e->key(), e->modifiers()))
+        return;
+    TForm::keyPressEvent(e);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* e) {
+    // The mouse's menu opens on the right button's release (see TMouseInput::Release); X
+    // sends this on the press. The Menu key and Shift+F10 open it here.
+    if (e->reason() != QContextMenuEvent::Mouse)
+        PopupMenu1->popup(e->globalPos());
+}
+
+void TForm1::Timer1Timer() {
+    m_timer->Timer1Timer();
+}
+
+void TForm1::Annuller1Click() {
+    m_menu->Annuller1Click();
+}
+
+void TForm1::deplacercub1Click() {
+    m_menu->deplacercub1Click();
+}
+
+void TForm1::pivoterall1Click() {
+    m_menu->pivoterall1Click();
+}
+
+void TForm1::automatiqueClick() {
+    m_menu->automatiqueClick();
+}
+
+void TForm1::Fichier1Click() {
+    m_menu->Fichier1Click();
+}
+
+void TForm1::pourtest1Click() {
+    m_menu->pourtest1Click();
+}
+
+void TForm1::Enregistrer1Click() {
+    m_menu->Enregistrer1Click();
+}
+
+void TForm1::Aide1Click() {
+    m_menu->Aide1Click();
+}
+
+void TForm1::Apropos1Click() {
+    m_menu->Apropos1Click();
+}
+
+void TForm1::quiter1Click() {
+    m_menu->quiter1Click();
+}
+
+void TForm1::ShowHelpMessage() {
+    m_menu->ShowHelpMessage();
+}
+
+void TForm1::ShowAboutMessage() {
+    m_menu->ShowAboutMessage();
+}
+
+void TForm1::SaveCube() {
+    m_files->SaveCube();
+}
+
+bool TForm1::LoadCube() {
+    return m_files->LoadCube();
+}
+
+bool TForm1::LoadCubeFile(const std::string& path) {
+    return m_files->LoadCubeFile(path);
+}
+
+void TForm1::OpenAtStart(const std::string& path) {
+    // A cube on screen needs no start dialog; a refused one leaves the usual start.
+    if (m_files->LoadCubeFile(path))
+        FirstActivation = false;
 }

@@ -7,34 +7,52 @@
 #include "model/Types.h"
 #include "platform/FileDialogs.h"
 #include "platform/Form.h"
-#include "platform/FrameShape.h"
 #include "platform/MouseMoveWatcher.h"
 #include "platform/QtCanvas.h"
-#include "platform/SpokenItems.h"
-#include "render/Animation.h"
-#include "render/StickerCursor.h"
 #include "storage/CubeFile.h"
+#include "ui/Unit1KeyMarks.h"
+#include "ui/Unit1Record.h"
+#include "ui/Unit1Screen.h"
+#include "ui/Unit1Speech.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
+
 #include <functional>
 #include <memory>
-
-#include <vector>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
+class TKeyInput;
+class TMainFiles;
+class TMainHints;
+class TMainTimer;
+class TMainTurns;
+class TMenuCommands;
+class TMouseInput;
+class THistoryKeys;
+class TWhereAmI;
 
-// The main window: borderless, white see-through, the cube painted on it.
-class TForm1 : public TForm, public TAnimationHost {
+// The main window: borderless, white see-through, the cube painted on it. It takes the
+// window's events and hands them to its parts, each in its own Unit1*.h and calling only the
+// parts below it:
+//   input:    TKeyInput (keys), TMouseInput (mouse), TMainTimer (timer)
+//   commands: TMenuCommands (menu), THistoryKeys, TMainHints, TWhereAmI; TMainFiles (files)
+//   turns:    TMainTurns
+//   below:    TGameRecord (history, count, best results), TMainScreen (painting), and
+//             TMainSpeech (screen reader), which every part may call and which calls none.
+// The public members below are the entry points of the other forms and of the tests; most
+// hand on to a part.
+class TForm1 : public TForm {
     Q_OBJECT
 public:
     // picture: the start picture file with the hidden title; the embedded one by default.
     explicit TForm1(const QByteArray& picture = EmbeddedPicture());
+    ~TForm1() override;
 
     static QByteArray EmbeddedPicture();
 
@@ -54,7 +72,7 @@ public:
     // A player's turn from two picks (release first), or the turn move when it is not 0.
     bool DoMove(const TFaceletRef& release, const TFaceletRef& press, TMove move);
     // Clears the window and paints the cube; the frame is on screen when it returns.
-    void PaintCube() override;
+    void PaintCube();
     // Shows the layer of move tilted for a moment, if the options dialog asks for it.
     void AnimateMove(TMove move);
     // Sets TitleText from the picture of Image1; throws StartupError if it fails its check.
@@ -79,11 +97,11 @@ public:
     // Sets the application title to TitleText and shows the About message.
     void ShowAboutMessage();
 
-    TCanvas& Canvas() { return m_canvas; }
+    TCanvas& Canvas() { return m_screen.Canvas(); }
     // The frame as last painted, white drawn transparent.
-    const QImage& Frame() const { return m_canvas.Image(); }
+    const QImage& Frame() const { return m_screen.Frame(); }
     // The region the window is cut to, in logical pixels.
-    const QRegion& Shape() const { return m_mask; }
+    const QRegion& Shape() const { return m_screen.Shape(); }
     // The start picture as Image1 holds it.
     const QImage& Picture() const { return m_picture; }
 
@@ -114,10 +132,10 @@ public:
     // A game begins (news: how): its news and the instructions, once.
     void TellGameStart(const QString& news);
     // The sticker under the keyboard's cursor while it shows, and the one picked; Z = 0: none.
-    TFaceletRef KeyCursor() const { return m_keyCursorShown ? m_keyCursor : TFaceletRef{}; }
-    TFaceletRef KeyPick() const { return m_keyPick; }
+    TFaceletRef KeyCursor() const { return m_marks.CursorShown ? m_marks.Cursor : TFaceletRef{}; }
+    TFaceletRef KeyPick() const { return m_marks.Pick; }
     // What a screen reader was last told.
-    QString SpokenLine() const { return m_spoken.LastLine(); }
+    QString SpokenLine() const { return m_speech.LastLine(); }
     // The hint keys: H names the next move of a solution and outlines its layer, Shift+H
     // makes it, Ctrl+H plays the whole solution; any key or click ends a hint shown or a
     // solution playing. true when the key was used.
@@ -140,12 +158,12 @@ public:
     // A new game: the history, count and time start again; difficulty is the new cube's, or
     // -1 for a loaded cube, whose win keeps no best result.
     void StartHistory(int difficulty);
-    const THistory& History() const { return m_history; }
-    const TGameTally& Tally() const { return m_tally; }
+    const THistory& History() const { return m_record.History(); }
+    const TGameTally& Tally() const { return m_record.Tally(); }
     // The count and time shown over the window, empty when hidden.
-    QString TallyShown() const { return m_tallyShown; }
+    QString TallyShown() const { return m_screen.TallyShown(); }
     // For tests: the game's time on their clock; the count starts again.
-    void SetClockForTests(TClock clock) { m_tally = TGameTally(std::move(clock)); }
+    void SetClockForTests(TClock clock) { m_record.SetClock(std::move(clock)); }
 
     QLabel* Image1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
@@ -175,10 +193,10 @@ public:
     void SetAnimation(bool on);
 
     // Every pause of the game: the GUI thread blocked, nothing handled meanwhile.
-    void Sleep(int milliseconds) override;
+    void Sleep(int milliseconds);
     // For tests: the pauses go here instead, with their lengths.
     using PauseSeam = std::function<void(int milliseconds)>;
-    void SetPauseForTests(PauseSeam pause) { m_pause = std::move(pause); }
+    void SetPauseForTests(PauseSeam pause) { m_screen.SetPause(std::move(pause)); }
 
 signals:
     // A loaded cube brought its own difficulty.
@@ -187,8 +205,6 @@ signals:
     void marqueeStepped();
 
 protected:
-    bool AnimationEnabled() override;
-
     void FormActivate() override;
     void showEvent(QShowEvent* e) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -202,97 +218,29 @@ protected:
 
 private:
     void FormCreate();
-    void FormPaint();
-    void CreatePopupMenu();
+    // The files and the menu, then the parts that read the menu's items, then the timer.
+    void CreateParts();
     // The popup menu opened from the keyboard, at the middle of the cube.
     void PopupMenuAtCube();
-    // Switches a drag mode on (with its cursor) or off.
-    void ToggleDragMode(QAction* mode, QAction* other, int cursor);
-    void CreateTimer();
-    // The won game: the congratulation, then the start dialog.
-    void Congratulate();
-    // Moves the window with the mouse in move-window mode.
-    void DragWindow();
-    // Cuts the window to the painted pixels, so that white is see-through and click-through
-    // with or without a compositor; the new shape goes to the window with the next frame.
-    void UpdateMask();
-    void SendMask();
-    // The keyboard's cursor and pick, over the painted cube.
-    void PaintKeyMarks();
-    void HideKeyCursor();
-    // Tells a screen reader the news (may be empty), then the sticker under the cursor (with
-    // its pick unless the news just said it).
-    void Announce(const QString& news = QString(), bool sayPick = true);
-    // Tells a screen reader a line, alone.
-    void Speak(const QString& line);
-    void TellWaitingNews();
-    // The pick ends: by Escape, the same sticker again, a mouse press, or its side turned away.
-    void DropKeyPick(const QString& news);
-    // A second pick on another sticker: the turn, or what keeps it from being one.
-    void PlayKeyTurn(Qt::KeyboardModifiers modifiers, const TStickerSpot& to);
-    // The sticker's name as a screen reader says it, with its row and column as seen now.
-    QString StickerName(const TFaceletRef& sticker, bool sayPick = true) const;
-    // A turn of the side that a letter names (U, D, L, R, F, B); false for other keys.
-    bool SideLetterKey(int key, Qt::KeyboardModifiers modifiers);
-    TSpokenItems::Item SpokenSticker(int number);
-    // The history's side of an attempted turn and of the undo copy put back.
-    void NoteAttempt(bool turned);
-    void NoteUndoCopy();
-    // The history step that UndoMove or RedoMove gives, through PlayMove.
-    void StepHistory(bool redo);
-    // A won game: its best results kept; what to say once the congratulation is closed.
-    QString RecordWin();
-    void ShowTally(const QString& text);
-    void HideTally();
-    void PaintTally();
-    // Hints (Unit1Hints.cpp): what was asked, answered once a solution is known.
-    enum class THintAsk { None, Hint, Step, Play };
-    class THints;
-    void AskHint(THintAsk ask);
-    void HintJobDone();
-    void AnswerHint(THintAsk ask, int step);
-    void PlayHintStep();
-    void MakeHintTurn(int side, bool clockwise);
-    void PaintHintMarks();
 
     QByteArray m_pictureFile;
     QImage m_picture;
-    TQtCanvas m_canvas;
-    QRegion m_mask;
-    bool m_maskSent = true;
-    TFrameShape m_frameShape;
-
-    TFaceletRef m_keyCursor; // kept while hidden, shown again by the next key
-    bool m_keyCursorShown = false;
-    TFaceletRef m_keyPick;
-    std::vector<TStickerSpot> m_spots; // reused from frame to frame
-    TMouseMoveWatcher m_mouseWatcher{[this] { HideKeyCursor(); }};
-    // The stickers as a screen reader finds them, by number.
-    TSpokenItems m_spoken{this, 54, [this](int number) { return SpokenSticker(number); }};
-    QString m_toTell;    // news waiting for the window's activation
-    QRect m_shownBounds; // painted bounds of the frame on screen
-    std::vector<QRect> m_maskRuns;
-    bool m_platformHasMasks = true;
-    bool m_presenting = false;
-    bool m_exposed = false;
-    bool m_inPaintEvent = false;
-    bool m_congratulated = false; // during a release: the game was won
-
-    enum class WindowDrag { None, BySystem, ByHand };
-    WindowDrag m_windowDrag = WindowDrag::None;
-    QPoint m_pressGlobal;     // the mouse on the screen at the last press
-    QPoint m_pressWindowPos;  // the window's place then
-    QPoint m_lastGlobalMouse; // the mouse on the screen at the last move
-    PauseSeam m_pause;
     QPointer<TForm> m_startDialog;
     QPointer<TForm> m_optionsDialog;
-    bool m_animationOn = false; // no options dialog yet: no animation
 
-    THistory m_history;
-    TGameTally m_tally;
-    TStepKind m_pendingStep = TStepKind::Turn; // what the next PlayMove is
-    int m_rankedDifficulty = -1;               // the new cube's; -1: no best result
-    QString m_tallyShown;
-    QTimer* m_tallyTimer = nullptr;
-    std::shared_ptr<THints> m_hints; // made at the first hint key
+    // Declared from the bottom up: each part is made after those it calls.
+    TKeyMarks m_marks;
+    TMainSpeech m_speech{*this, m_marks};
+    TMainScreen m_screen;
+    TGameRecord m_record;
+    std::unique_ptr<TMainFiles> m_files;
+    std::unique_ptr<TMenuCommands> m_menu;
+    std::unique_ptr<TMainTurns> m_turns;
+    std::unique_ptr<TMainHints> m_hints;
+    std::unique_ptr<THistoryKeys> m_historyKeys;
+    std::unique_ptr<TWhereAmI> m_whereAmI;
+    std::unique_ptr<TKeyInput> m_keys;
+    std::unique_ptr<TMouseInput> m_mouse;
+    std::unique_ptr<TMainTimer> m_timer;
+    TMouseMoveWatcher m_mouseWatcher{[this] { m_screen.HideKeyCursor(); }};
 };

@@ -4,19 +4,22 @@
 // Shift+H makes it, Ctrl+H plays the whole solution move by move from a timer, so that any
 // key or click gets through and stops it. The solver's tables are built on first use, and
 // every solution is searched, off the GUI thread.
-#include "ui/Unit1.h"
+#include "ui/Unit1Hints.h"
 
 #include "model/GameState.h"
 #include "model/SideAxes.h"
 #include "model/Turns.h"
 #include "platform/Application.h"
 #include "platform/MenuItems.h"
-#include "render/StickerCursor.h"
 #include "render/ViewSides.h"
 #include "solver/Solver.h"
+#include "ui/Unit1Screen.h"
+#include "ui/Unit1Speech.h"
+#include "ui/Unit1Turns.h"
 #include "ui/texts/AnnouncedTexts.h"
 #include "ui/texts/SpokenTexts.h"
 
+#include <QAction>
 #include <QTimer>
 
 #include <array>
@@ -50,9 +53,9 @@ TCubeKey KeyOf(const TCubeArray& cube, solver::TCubeFault& fault) {
 } // namespace
 
 // What the hint keys keep between two presses.
-class TForm1::THints {
+class TMainHints::TState {
 public:
-    using Ask = TForm1::THintAsk;
+    using Ask = TMainHints::TAsk;
 
     std::shared_future<TTables> Tables;
     std::future<solver::TSolution> Job;
@@ -61,7 +64,6 @@ public:
     // The solution planned, and the cube before each of its moves.
     std::vector<solver::TSideTurn> Plan;
     std::vector<TCubeKey> Keys;
-    int ShownSide = 0; // the layer outlined, 0 for none
     bool Playing = false;
     QTimer Poll;
     QTimer PlayTimer;
@@ -85,66 +87,71 @@ public:
     }
 };
 
-int TForm1::HintSide() const {
-    return m_hints ? m_hints->ShownSide : 0;
+TMainHints::TMainHints(TMainScreen& screen, TMainSpeech& speech, TMainTurns& turns,
+                       const QAction* moveWindow, const QAction* turnView)
+    : m_screen(screen), m_speech(speech), m_turns(turns), m_moveWindow(moveWindow),
+      m_turnView(turnView) {}
+
+TMainHints::~TMainHints() = default;
+
+bool TMainHints::Playing() const {
+    return m_state && m_state->Playing;
 }
 
-bool TForm1::HintPlaying() const {
-    return m_hints && m_hints->Playing;
-}
-
-bool TForm1::HintKey(int key, Qt::KeyboardModifiers modifiers) {
+bool TMainHints::HintKey(int key, Qt::KeyboardModifiers modifiers) {
     if (!CubeReady)
         return false;
-    if (m_hints && m_hints->Playing) {
+    if (m_state && m_state->Playing) {
         EndHint();
-        Announce(PlayStoppedText());
+        m_speech.Announce(PlayStoppedText());
         return true;
     }
     EndHint();
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const Qt::KeyboardModifiers other = modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier);
-    if (key != Qt::Key_H || other != Qt::NoModifier || (shift && control) || Checked(pivoterall1) ||
-        Checked(deplacercub1)) {
-        if (m_hints)
-            m_hints->Pending = THintAsk::None; // another key: a late answer is not wanted
+    if (key != Qt::Key_H || other != Qt::NoModifier || (shift && control) || Checked(m_turnView) ||
+        Checked(m_moveWindow)) {
+        if (m_state)
+            m_state->Pending = TAsk::None; // another key: a late answer is not wanted
         return false;
     }
-    AskHint(control ? THintAsk::Play : shift ? THintAsk::Step : THintAsk::Hint);
+    AskHint(control ? TAsk::Play : shift ? TAsk::Step : TAsk::Hint);
     return true;
 }
 
-void TForm1::EndHint() {
-    if (!m_hints)
+void TMainHints::EndHint() {
+    if (!m_state)
         return;
-    m_hints->Playing = false;
-    m_hints->PlayTimer.stop();
-    if (m_hints->ShownSide != 0) {
-        m_hints->ShownSide = 0;
-        if (isVisible())
-            PaintCube();
+    m_state->Playing = false;
+    m_state->PlayTimer.stop();
+    if (m_screen.HintSide() != 0) {
+        m_screen.ShowHintSide(0);
+        if (m_screen.Visible())
+            m_screen.PaintCube();
     }
 }
 
-void TForm1::AskHint(THintAsk ask) {
-    if (!m_hints) {
-        m_hints = std::make_shared<THints>();
-        m_hints->Poll.setInterval(PollMilliseconds);
-        connect(&m_hints->Poll, &QTimer::timeout, this, [this] { HintJobDone(); });
-        m_hints->PlayTimer.setSingleShot(true);
-        m_hints->PlayTimer.setInterval(PlayStepMilliseconds);
-        connect(&m_hints->PlayTimer, &QTimer::timeout, this, [this] { PlayHintStep(); });
+void TMainHints::AskHint(TAsk ask) {
+    if (!m_state) {
+        m_state = std::make_unique<TState>();
+        m_state->Poll.setInterval(PollMilliseconds);
+        QObject::connect(&m_state->Poll, &QTimer::timeout, &m_state->Poll,
+                         [this] { HintJobDone(); });
+        m_state->PlayTimer.setSingleShot(true);
+        m_state->PlayTimer.setInterval(PlayStepMilliseconds);
+        QObject::connect(&m_state->PlayTimer, &QTimer::timeout, &m_state->PlayTimer,
+                         [this] { PlayHintStep(); });
     }
-    THints& h = *m_hints;
+    TState& h = *m_state;
     solver::TCubeFault fault;
     const TCubeKey key = KeyOf(Cube, fault);
     if (fault != solver::TCubeFault::None) {
-        Announce(UnsolvableText(static_cast<int>(fault)));
+        m_speech.Announce(UnsolvableText(static_cast<int>(fault)));
         return;
     }
     if (key.Pieces == solver::SolvedCubie()) {
-        Announce(SolvedHintText());
+        m_speech.Announce(SolvedHintText());
         return;
     }
     if (const int step = h.StepOf(key); step >= 0 && step < static_cast<int>(h.Plan.size())) {
@@ -167,47 +174,47 @@ void TForm1::AskHint(THintAsk ask) {
     h.Pending = ask;
     h.Poll.start();
     if (!ready)
-        Announce(HintWaitText());
+        m_speech.Announce(HintWaitText());
 }
 
-void TForm1::HintJobDone() {
-    THints& h = *m_hints;
+void TMainHints::HintJobDone() {
+    TState& h = *m_state;
     if (!h.Job.valid() || h.Job.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
     h.Poll.stop();
     solver::TSolution solution = h.Job.get();
     h.Install(h.JobKey, std::move(solution.Turns));
-    const THintAsk ask = h.Pending;
-    h.Pending = THintAsk::None;
-    if (ask != THintAsk::None)
+    const TAsk ask = h.Pending;
+    h.Pending = TAsk::None;
+    if (ask != TAsk::None)
         AskHint(ask); // the cube may have changed meanwhile: asked again
 }
 
-void TForm1::AnswerHint(THintAsk ask, int step) {
-    THints& h = *m_hints;
+void TMainHints::AnswerHint(TAsk ask, int step) {
+    TState& h = *m_state;
     const solver::TSideTurn turn = h.Plan[step];
     switch (ask) {
-    case THintAsk::Hint:
-        h.ShownSide = turn.Side;
-        PaintCube();
-        Announce(
+    case TAsk::Hint:
+        m_screen.ShowHintSide(turn.Side);
+        m_screen.PaintCube();
+        m_speech.Announce(
             HintText(ViewSides().SeenAs(turn.Side), turn.Clockwise, MiddleColour(Cube, turn.Side)));
         break;
-    case THintAsk::Step:
+    case TAsk::Step:
         MakeHintTurn(turn.Side, turn.Clockwise);
         break;
-    case THintAsk::Play:
+    case TAsk::Play:
         h.Playing = true;
-        Announce(PlayStartText(static_cast<int>(h.Plan.size()) - step));
+        m_speech.Announce(PlayStartText(static_cast<int>(h.Plan.size()) - step));
         h.PlayTimer.start();
         break;
-    case THintAsk::None:
+    case TAsk::None:
         break;
     }
 }
 
-void TForm1::PlayHintStep() {
-    THints& h = *m_hints;
+void TMainHints::PlayHintStep() {
+    TState& h = *m_state;
     if (!h.Playing)
         return;
     solver::TCubeFault fault;
@@ -224,20 +231,11 @@ void TForm1::PlayHintStep() {
         h.PlayTimer.start();
 }
 
-void TForm1::MakeHintTurn(int side, bool clockwise) {
+void TMainHints::MakeHintTurn(int side, bool clockwise) {
     // The path of a face letter: undo copy, animation, picture, solved test, then the news.
     const TSeenSide seen = ViewSides().SeenAs(side);
-    PlayMove(TFaceletRef{}, TFaceletRef{}, SideTurn(side, clockwise));
+    m_turns.PlayMove(TFaceletRef{}, TFaceletRef{}, SideTurn(side, clockwise));
     if (Application && Application->Terminated())
         return;
-    Announce(SideTurnedText(seen, clockwise));
-}
-
-void TForm1::PaintHintMarks() {
-    if (!m_hints || m_hints->ShownSide == 0)
-        return;
-    PickableStickers(m_spots, width(), height());
-    for (const TStickerSpot& s : m_spots)
-        if (InSideLayer(s.Sticker, m_hints->ShownSide))
-            PaintStickerOutline(m_canvas, s);
+    m_speech.Announce(SideTurnedText(seen, clockwise));
 }

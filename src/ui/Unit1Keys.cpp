@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Playing from the keyboard: a cursor moved from sticker to sticker, picks made with Space or
 // Enter that act as a press and a release of the mouse, and the drag modes by arrow keys.
-#include "ui/Unit1.h"
+#include "ui/Unit1Keys.h"
 
 #include "model/GameState.h"
 #include "model/SideAxes.h"
@@ -12,9 +12,15 @@
 #include "render/StickerGrid.h"
 #include "render/ViewRotation.h"
 #include "render/ViewSides.h"
+#include "ui/Unit1KeyMarks.h"
+#include "ui/Unit1Screen.h"
+#include "ui/Unit1Speech.h"
+#include "ui/Unit1Turns.h"
 #include "ui/texts/SpokenTexts.h"
 
+#include <QAction>
 #include <QPoint>
+#include <QWidget>
 
 namespace {
 
@@ -24,11 +30,6 @@ constexpr int FineViewStep = 1;
 // The window moves this far per arrow key in move-window mode.
 constexpr int WindowStep = 10;
 constexpr int FineWindowStep = 1;
-
-// A sticker is picked, and it is this one.
-bool IsPicked(const TFaceletRef& pick, const TFaceletRef& sticker) {
-    return pick.Z != 0 && SameSticker(pick, sticker);
-}
 
 std::optional<TArrow> ArrowOf(int key) {
     switch (key) {
@@ -62,83 +63,89 @@ QPoint ArrowStep(TArrow arrow, int step) {
 
 } // namespace
 
-bool TForm1::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
+TKeyInput::TKeyInput(QWidget& window, TKeyMarks& marks, TMainScreen& screen, TMainSpeech& speech,
+                     TMainTurns& turns, const QAction* moveWindow, const QAction* turnView)
+    : m_window(window), m_marks(marks), m_screen(screen), m_speech(speech), m_turns(turns),
+      m_moveWindow(moveWindow), m_turnView(turnView) {}
+
+bool TKeyInput::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
     if (!CubeReady)
         return false;
     const std::optional<TArrow> arrow = ArrowOf(key);
     const bool fine = modifiers.testFlag(Qt::ShiftModifier);
 
-    if (arrow && Checked(pivoterall1)) {
+    if (arrow && Checked(m_turnView)) {
         // As a drag that far would: down turns about x, right about y the other way.
         const QPoint drag = ArrowStep(*arrow, fine ? FineViewStep : ViewStep);
         RotateViewX(static_cast<std::int8_t>(drag.y()));
         RotateViewY(static_cast<std::int8_t>(-drag.x()));
-        const bool picked = m_keyPick.Z != 0;
-        PaintCube(); // drops a pick turned out of sight
-        m_spoken.Focus(0, picked && m_keyPick.Z == 0 ? ViewTurnedText() + " " + KeyPickHiddenText()
-                                                     : ViewTurnedText());
+        const bool picked = m_marks.Pick.Z != 0;
+        m_screen.PaintCube(); // drops a pick turned out of sight
+        m_speech.Focus(0, picked && m_marks.Pick.Z == 0
+                              ? ViewTurnedText() + " " + KeyPickHiddenText()
+                              : ViewTurnedText());
         return true;
     }
-    if (arrow && Checked(deplacercub1)) {
-        move(pos() + ArrowStep(*arrow, fine ? FineWindowStep : WindowStep));
-        m_spoken.Focus(0, WindowMovedText());
+    if (arrow && Checked(m_moveWindow)) {
+        m_window.move(m_window.pos() + ArrowStep(*arrow, fine ? FineWindowStep : WindowStep));
+        m_speech.Focus(0, WindowMovedText());
         return true;
     }
-    if (!Checked(pivoterall1) && !Checked(deplacercub1) && SideLetterKey(key, modifiers))
+    if (!Checked(m_turnView) && !Checked(m_moveWindow) && SideLetterKey(key, modifiers))
         return true;
 
     const bool select = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!arrow && !select && !(key == Qt::Key_Escape && m_keyPick.Z != 0))
+    if (!arrow && !select && !(key == Qt::Key_Escape && m_marks.Pick.Z != 0))
         return false;
-    if (Checked(pivoterall1) || Checked(deplacercub1))
+    if (Checked(m_turnView) || Checked(m_moveWindow))
         return select; // no stickers to pick in the drag modes
 
     if (key == Qt::Key_Escape) {
-        DropKeyPick(KeyPickDroppedText());
+        m_screen.DropKeyPick(KeyPickDroppedText());
         return true;
     }
 
-    PickableStickers(m_spots, width(), height());
-    std::optional<TStickerSpot> at = SpotOf(m_spots, m_keyCursor);
+    PickableStickers(m_spots, m_window.width(), m_window.height());
+    std::optional<TStickerSpot> at = SpotOf(m_spots, m_marks.Cursor);
     QString news;
     bool sayPick = true;
-    if (!m_keyCursorShown || !at) {
+    if (!m_marks.CursorShown || !at) {
         // Shown again where it was, or first near the middle of the picture.
         if (!at)
-            at = NearestSpot(m_spots, {m_canvas.PaintedBounds().center().x(),
-                                       m_canvas.PaintedBounds().center().y()});
+            at = NearestSpot(m_spots, {m_screen.Canvas().PaintedBounds().center().x(),
+                                       m_screen.Canvas().PaintedBounds().center().y()});
         if (!at)
             return true;
-        m_keyCursor = at->Sticker;
-        m_keyCursorShown = true;
+        m_marks.Cursor = at->Sticker;
+        m_marks.CursorShown = true;
     } else if (arrow) {
-        const std::optional<TGridStep> step = GridStep(m_keyCursor, *arrow);
+        const std::optional<TGridStep> step = GridStep(m_marks.Cursor, *arrow);
         if (step && SpotOf(m_spots, step->Sticker)) {
-            m_keyCursor = step->Sticker;
+            m_marks.Cursor = step->Sticker;
             if (step->CrossedEdge)
                 news = OtherSideText();
         } else {
             news = EdgeText();
         }
-    } else if (m_keyPick.Z == 0) {
-        m_keyPick = m_keyCursor;
+    } else if (m_marks.Pick.Z == 0) {
+        m_marks.Pick = m_marks.Cursor;
         news = KeyPickedText();
         sayPick = false; // once is enough
-    } else if (IsPicked(m_keyPick, m_keyCursor)) {
-        DropKeyPick(KeyPickDroppedText());
+    } else if (m_marks.IsPicked(m_marks.Cursor)) {
+        m_screen.DropKeyPick(KeyPickDroppedText());
         return true;
     } else {
-        PlayKeyTurn(modifiers, *at);
+        PlayKeyTurn(*at);
         return true;
     }
-    PaintCube();
-    Announce(news, sayPick);
+    m_screen.PaintCube();
+    m_speech.Announce(news, sayPick);
     return true;
 }
 
-void TForm1::PlayKeyTurn(Qt::KeyboardModifiers modifiers, const TStickerSpot& to) {
-    const TFaceletRef pick = m_keyPick;
-    m_keyPick = TFaceletRef{};
+void TKeyInput::PlayKeyTurn(const TStickerSpot& to) {
+    const TFaceletRef pick = m_marks.Pick;
+    m_marks.Pick = TFaceletRef{};
     const std::optional<TStickerSpot> from = SpotOf(m_spots, pick);
     const TGridPlace a = GridPlaceOf(pick), b = GridPlaceOf(to.Sticker);
     QString news;
@@ -148,88 +155,27 @@ void TForm1::PlayKeyTurn(Qt::KeyboardModifiers modifiers, const TStickerSpot& to
         news = NotInLineText();
     if (from) {
         // A press on the picked sticker and a release on this one, turning or not.
-        FormMouseDown(Qt::LeftButton, modifiers, from->At.X, from->At.Y);
-        FormMouseUp(Qt::LeftButton, modifiers, to.At.X, to.At.Y);
+        m_turns.PressAt(from->At.X, from->At.Y);
+        m_turns.ReleaseAt(to.At.X, to.At.Y);
         if (Application && Application->Terminated())
             return; // the won game's start dialog ended the program
     }
     if (news.isEmpty())
         news = LineTurnedText(a.Row == b.Row, a.Row == b.Row ? a.Row : a.Column,
                               Cube[pick.Z][pick.Y][pick.X].Colors[pick.Face]);
-    PaintCube();
-    Announce(news);
+    m_screen.PaintCube();
+    m_speech.Announce(news);
 }
 
-bool TForm1::SideLetterKey(int key, Qt::KeyboardModifiers modifiers) {
+bool TKeyInput::SideLetterKey(int key, Qt::KeyboardModifiers modifiers) {
     const std::optional<TSeenSide> seen = SeenSideOfLetter(key);
     if (!seen || (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
         return false;
     const int side = ViewSides().SideAt(*seen);
     const bool clockwise = !modifiers.testFlag(Qt::ShiftModifier);
-    PlayMove(TFaceletRef{}, TFaceletRef{}, SideTurn(side, clockwise));
+    m_turns.PlayMove(TFaceletRef{}, TFaceletRef{}, SideTurn(side, clockwise));
     if (Application && Application->Terminated())
         return true;
-    Announce(SideTurnedText(*seen, clockwise));
+    m_speech.Announce(SideTurnedText(*seen, clockwise));
     return true;
-}
-
-void TForm1::DropKeyPick(const QString& news) {
-    m_keyPick = TFaceletRef{};
-    if (isVisible())
-        PaintCube();
-    Announce(news);
-}
-
-void TForm1::PaintKeyMarks() {
-    if (!m_keyCursorShown && m_keyPick.Z == 0)
-        return;
-    PickableStickers(m_spots, width(), height());
-    if (m_keyPick.Z != 0) {
-        if (const std::optional<TStickerSpot> pick = SpotOf(m_spots, m_keyPick)) {
-            PaintStickerPick(m_canvas, *pick);
-        } else {
-            // Turned out of sight: a pick the player cannot see would turn nothing later.
-            m_keyPick = TFaceletRef{};
-            Announce(KeyPickHiddenText());
-        }
-    }
-    if (m_keyCursorShown)
-        if (const std::optional<TStickerSpot> at = SpotOf(m_spots, m_keyCursor))
-            PaintStickerCursor(m_canvas, *at);
-}
-
-void TForm1::HideKeyCursor() {
-    if (!m_keyCursorShown)
-        return;
-    m_keyCursorShown = false;
-    if (isVisible())
-        PaintCube();
-    m_spoken.Focus(0, QString());
-}
-
-QString TForm1::StickerName(const TFaceletRef& s, bool sayPick) const {
-    const TGridPlace place = GridPlaceOf(s);
-    return StickerText(MiddleColour(Cube, s.Face), place.Row, place.Column,
-                       Cube[s.Z][s.Y][s.X].Colors[s.Face], sayPick && IsPicked(m_keyPick, s));
-}
-
-TSpokenItems::Item TForm1::SpokenSticker(int number) {
-    if (!CubeReady)
-        return {};
-    PickableStickers(m_spots, width(), height());
-    for (const TStickerSpot& s : m_spots)
-        if (s.Sticker.Facelet == number)
-            return {StickerName(s.Sticker),
-                    QRect(s.Rect.Left, s.Rect.Top, s.Rect.Right - s.Rect.Left,
-                          s.Rect.Bottom - s.Rect.Top)};
-    return {};
-}
-
-void TForm1::Announce(const QString& news, bool sayPick) {
-    if (!m_keyCursorShown || m_keyCursor.Z == 0) {
-        m_spoken.Focus(0, news);
-        return;
-    }
-    const QString sticker = StickerName(m_keyCursor, sayPick);
-    m_spoken.Focus(m_keyCursor.Facelet, news.isEmpty() ? sticker : news + " " + sticker);
 }

@@ -1,18 +1,22 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
 // The main window's mouse: turning layers, moving the window, turning the view, the hand.
-#include "ui/Unit1.h"
+#include "ui/Unit1Mouse.h"
 
 #include "model/GameState.h"
-#include "model/Solved.h"
 #include "platform/Application.h"
+#include "platform/Form.h"
 #include "platform/MenuItems.h"
-#include "platform/MessageBox.h"
 #include "render/Picking.h"
 #include "render/ViewRotation.h"
+#include "ui/Unit1Hints.h"
+#include "ui/Unit1KeyMarks.h"
+#include "ui/Unit1Screen.h"
+#include "ui/Unit1Turns.h"
 #include "ui/texts/ShownTexts.h"
 #include "ui/texts/SpokenTexts.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -28,113 +32,79 @@ std::int8_t LowByteDegrees(Extended difference) {
 
 } // namespace
 
-void TForm1::PlayMove(const TFaceletRef& release, const TFaceletRef& press, TMove move) {
-    UndoCube = Cube;
-    const bool turned = DoMove(release, press, move);
-    NoteAttempt(turned); // counted before the solved test, which may end the game
-    if (turned) {
-        AnimateMove(LastMove);
-        PaintCube();
-    }
-    // Whether or not a layer turned.
-    if (IsSolved())
-        Congratulate();
-    Annuller1->setEnabled(true);
-}
+TMouseInput::TMouseInput(TForm& window, const TKeyMarks& marks, TMainScreen& screen,
+                         TMainHints& hints, TMainTurns& turns, QMenu* menu,
+                         const QAction* moveWindow, const QAction* turnView)
+    : m_window(window), m_marks(marks), m_screen(screen), m_hints(hints), m_turns(turns),
+      m_menu(menu), m_moveWindow(moveWindow), m_turnView(turnView) {}
 
-void TForm1::mousePressEvent(QMouseEvent* e) {
+void TMouseInput::Press(QMouseEvent* e) {
     m_windowDrag = WindowDrag::None;
-    HideTally();
-    EndHint();
-    if (m_keyPick.Z != 0)
-        DropKeyPick(KeyPickDroppedText());
+    m_screen.HideTally();
+    m_hints.EndHint();
+    if (m_marks.Pick.Z != 0)
+        m_screen.DropKeyPick(KeyPickDroppedText());
     m_pressGlobal = e->globalPosition().toPoint();
-    m_pressWindowPos = pos();
-    const QPoint at = ClientPixel(e);
-    FormMouseDown(e->button(), e->modifiers(), at.x(), at.y());
+    m_pressWindowPos = m_window.pos();
+    const QPoint at = m_window.ClientPixel(e);
+    m_turns.PressAt(at.x(), at.y());
 }
 
-void TForm1::mouseReleaseEvent(QMouseEvent* e) {
+void TMouseInput::Release(QMouseEvent* e) {
     m_windowDrag = WindowDrag::None;
-    m_congratulated = false;
-    const QPoint at = ClientPixel(e);
-    FormMouseUp(e->button(), e->modifiers(), at.x(), at.y());
+    m_turns.ClearWon();
+    const QPoint at = m_window.ClientPixel(e);
+    m_turns.ReleaseAt(at.x(), at.y());
     // The menu comes once the release has done its work, so that a right drag turns a layer
     // and the release never chooses an item; not after a won game's dialogs.
-    if (e->button() == Qt::RightButton && !m_congratulated && isVisible() && isEnabled() &&
-        !(Application && Application->Terminated()))
-        PopupMenu1->popup(e->globalPosition().toPoint());
+    if (e->button() == Qt::RightButton && !m_turns.Won() && m_window.isVisible() &&
+        m_window.isEnabled() && !(Application && Application->Terminated()))
+        m_menu->popup(e->globalPosition().toPoint());
 }
 
-void TForm1::mouseMoveEvent(QMouseEvent* e) {
+void TMouseInput::Move(QMouseEvent* e) {
     m_lastGlobalMouse = e->globalPosition().toPoint();
-    const QPoint at = ClientPixel(e);
+    const QPoint at = m_window.ClientPixel(e);
     FormMouseMove(e->buttons(), at.x(), at.y());
 }
 
-void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    if (CubeReady)
-        PickDown = HitTest(X, Y); // in every mode
-}
-
-void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    if (!CubeReady || Checked(deplacercub1) || Checked(pivoterall1))
-        return;
-    PickUp = HitTest(X, Y);
-    if (PickUp.Z == 0 || PickDown.Facelet == PickUp.Facelet || PickDown.Z == 0)
-        return;
-
-    PlayMove(PickUp, PickDown, 0);
-    PickUp.Z = 0;
-    PickDown.Z = 0;
-}
-
-void TForm1::Congratulate() {
-    m_congratulated = true;
-    Application->SetTitle(QString::fromStdString(TitleText));
-    const QString result = RecordWin();
-    ShowMessage(CongratulationText(Difficulty, QString::fromStdString(TitleText)));
-    Announce(result); // said once the congratulation is closed
-    m_startDialog->ShowModal();
-}
-
-void TForm1::FormMouseMove(Qt::MouseButtons buttons, int X, int Y) {
+void TMouseInput::FormMouseMove(Qt::MouseButtons buttons, int X, int Y) {
     if (!CubeReady)
         return;
     const bool left = buttons.testFlag(Qt::LeftButton);
-    if (Checked(deplacercub1) && left) {
+    if (Checked(m_moveWindow) && left) {
         DragWindow();
         return;
     }
-    if (Checked(pivoterall1) && left) {
+    if (Checked(m_turnView) && left) {
         RotateViewX(LowByteDegrees(Y - LastMouseY));
         RotateViewY(LowByteDegrees(LastMouseX - X));
-        PaintCube();
+        m_screen.PaintCube();
     }
     LastMouseY = Y;
     LastMouseX = X;
-    if (Checked(deplacercub1) || Checked(pivoterall1))
+    if (Checked(m_moveWindow) || Checked(m_turnView))
         return; // the modes keep their own cursors
 
     if (HitTest(X, Y).Z != 0) {
-        if (FormCursor() != crHandPoint)
-            SetFormCursor(crHandPoint);
-    } else if (FormCursor() == crHandPoint) {
-        SetFormCursor(crDefault);
+        if (m_window.FormCursor() != crHandPoint)
+            m_window.SetFormCursor(crHandPoint);
+    } else if (m_window.FormCursor() == crHandPoint) {
+        m_window.SetFormCursor(crDefault);
     }
 }
 
-void TForm1::DragWindow() {
+void TMouseInput::DragWindow() {
     // The window manager moves the window with the mouse until the button is released; with
     // none, the window follows the mouse itself. Started from a move, never from the press:
     // some window managers stay in move mode after a quick click.
     if (m_windowDrag == WindowDrag::None) {
-        if (windowHandle() && windowHandle()->startSystemMove()) {
+        if (m_window.windowHandle() && m_window.windowHandle()->startSystemMove()) {
             m_windowDrag = WindowDrag::BySystem;
             return;
         }
         m_windowDrag = WindowDrag::ByHand;
     }
     if (m_windowDrag == WindowDrag::ByHand)
-        move(m_pressWindowPos + (m_lastGlobalMouse - m_pressGlobal));
+        m_window.move(m_pressWindowPos + (m_lastGlobalMouse - m_pressGlobal));
 }

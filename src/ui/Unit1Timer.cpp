@@ -1,36 +1,39 @@
 // SPDX-FileCopyrightText: 2026 VOLTRIX developers
 // SPDX-License-Identifier: MIT
 // The main window's timer: the title marquee and the automatic rotation.
-#include "ui/Unit1.h"
+#include "ui/Unit1Timer.h"
 
 #include "model/GameState.h"
 #include "platform/Application.h"
 #include "platform/MenuItems.h"
 #include "render/ViewRotation.h"
 #include "ui/Marquee.h"
+#include "ui/Unit1Screen.h"
 
-#include <QLabel>
 #include <QTimer>
+#include <QWidget>
 
-void TForm1::CreateTimer() {
-    Timer1 = new QTimer(this);
+TMainTimer::TMainTimer(QWidget& window, TMainScreen& screen, const QAction* automatic,
+                       std::function<void()> marqueeStepped)
+    : m_screen(screen), m_automatic(automatic), m_marqueeStepped(std::move(marqueeStepped)) {
+    Timer1 = new QTimer(&window);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    QObject::connect(Timer1, &QTimer::timeout, Timer1, [this] { Timer1Timer(); });
     Timer1->start();
 }
 
-void TForm1::Timer1Timer() {
+void TMainTimer::Timer1Timer() {
     if (MarqueeTicks < 4) {
         ++MarqueeTicks;
     } else {
         MarqueeTicks = 0;
         Application->SetTitle(Rotated(Application->Title()));
-        emit marqueeStepped();
+        m_marqueeStepped();
     }
-    if (Checked(automatique) && CubeReady) {
+    if (Checked(m_automatic) && CubeReady) {
         RotateViewX(1);
         RotateViewY(1);
-        PaintCube();
+        m_screen.PaintCube();
     }
 }

@@ -3,12 +3,14 @@
 // Keys that tell a player who cannot see the cube where things stand, changing nothing: the
 // instructions again, the orientation, a side read row by row, how far from solved; and the
 // news of actions that would otherwise pass in silence.
-#include "ui/Unit1.h"
+#include "ui/Unit1WhereAmI.h"
 
 #include "model/GameState.h"
 #include "model/SideAxes.h"
 #include "render/StickerGrid.h"
 #include "render/ViewSides.h"
+#include "ui/Unit1KeyMarks.h"
+#include "ui/Unit1Speech.h"
 #include "ui/texts/SpokenTexts.h"
 
 #include <QAction>
@@ -106,18 +108,21 @@ QString ReadCursorSide(int side) {
 
 } // namespace
 
-bool TForm1::WhereAmIKey(int key, Qt::KeyboardModifiers modifiers) {
+TWhereAmI::TWhereAmI(TMainSpeech& speech, const TKeyMarks& marks, const QAction* undo)
+    : m_speech(speech), m_marks(marks), m_undo(undo) {}
+
+bool TWhereAmI::WhereAmIKey(int key, Qt::KeyboardModifiers modifiers) {
     if (!CubeReady)
         return false;
     const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
     if (mods == Qt::ControlModifier) {
-        if (key == Qt::Key_Z && !Annuller1->isEnabled()) {
+        if (key == Qt::Key_Z && !m_undo->isEnabled()) {
             // The menu's shortcut is off: nothing to undo, said so.
-            Speak(NoTurnToUndoText());
+            m_speech.Speak(NoTurnToUndoText());
             return true;
         }
         if (const std::optional<TSeenSide> seen = SeenSideOfLetter(key)) {
-            Speak(ReadSideSeenAs(*seen));
+            m_speech.Speak(ReadSideSeenAs(*seen));
             return true;
         }
         return false;
@@ -126,50 +131,24 @@ bool TForm1::WhereAmIKey(int key, Qt::KeyboardModifiers modifiers) {
         return false;
     switch (key) {
     case Qt::Key_I:
-        Speak(InstructionsText());
+        m_speech.Speak(InstructionsText());
         return true;
     case Qt::Key_O: {
         const TViewSides v = ViewSides();
-        Speak(OrientationText(MiddleColour(Cube, v.Up), MiddleColour(Cube, v.Front),
-                              MiddleColour(Cube, v.Right)));
+        m_speech.Speak(OrientationText(MiddleColour(Cube, v.Up), MiddleColour(Cube, v.Front),
+                                       MiddleColour(Cube, v.Right)));
         return true;
     }
     case Qt::Key_C: {
         const int side =
-            m_keyCursorShown && m_keyCursor.Z != 0 ? m_keyCursor.Face : ViewSides().Front;
-        Speak(ReadCursorSide(side));
+            m_marks.CursorShown && m_marks.Cursor.Z != 0 ? m_marks.Cursor.Face : ViewSides().Front;
+        m_speech.Speak(ReadCursorSide(side));
         return true;
     }
     case Qt::Key_P:
-        Speak(ProgressText(FinishedSides()));
+        m_speech.Speak(ProgressText(FinishedSides()));
         return true;
     default:
         return false;
     }
-}
-
-void TForm1::Speak(const QString& line) {
-    m_spoken.Focus(0, line);
-}
-
-void TForm1::Tell(const QString& line) {
-    // A screen reader follows the focus of the active window only: news told while a dialog
-    // is in front waits for the window's activation.
-    if (isActiveWindow() && isEnabled()) {
-        Speak(line);
-        return;
-    }
-    m_toTell = m_toTell.isEmpty() ? line : m_toTell + QChar(' ') + line;
-}
-
-void TForm1::TellGameStart(const QString& news) {
-    Tell(news + QChar(' ') + InstructionsText());
-}
-
-void TForm1::TellWaitingNews() {
-    if (m_toTell.isEmpty())
-        return;
-    const QString line = m_toTell;
-    m_toTell.clear();
-    Speak(line);
 }

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 VOLTRIX developers
+// SPDX-License-Identifier: MIT
+// A turn of the game, wherever it comes from, and a won game's congratulation.
+#include "ui/Unit1Turns.h"
+
+#include "model/GameState.h"
+#include "model/Solved.h"
+#include "model/Turns.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/MenuItems.h"
+#include "platform/MessageBox.h"
+#include "render/Animation.h"
+#include "render/Picking.h"
+#include "ui/Unit1Record.h"
+#include "ui/Unit1Screen.h"
+#include "ui/Unit1Speech.h"
+#include "ui/texts/ShownTexts.h"
+
+#include <QAction>
+
+TMainTurns::TMainTurns(TMainScreen& screen, TMainSpeech& speech, TGameRecord& record, TItems items,
+                       const QPointer<TForm>& startDialog)
+    : m_screen(screen), m_speech(speech), m_record(record), m_items(items),
+      m_startDialog(startDialog) {}
+
+void TMainTurns::PlayMove(const TFaceletRef& release, const TFaceletRef& press, TMove move) {
+    UndoCube = Cube;
+    const bool turned = ::DoMove(release, press, move);
+    m_record.NoteAttempt(turned); // counted before the solved test, which may end the game
+    if (turned) {
+        ::AnimateMove(LastMove, m_screen);
+        m_screen.PaintCube();
+    }
+    // Whether or not a layer turned.
+    if (IsSolved())
+        Congratulate();
+    m_items.Undo->setEnabled(true);
+}
+
+void TMainTurns::PressAt(int X, int Y) {
+    if (CubeReady)
+        PickDown = HitTest(X, Y); // in every mode
+}
+
+void TMainTurns::ReleaseAt(int X, int Y) {
+    if (!CubeReady || Checked(m_items.MoveWindow) || Checked(m_items.TurnView))
+        return;
+    PickUp = HitTest(X, Y);
+    if (PickUp.Z == 0 || PickDown.Facelet == PickUp.Facelet || PickDown.Z == 0)
+        return;
+
+    PlayMove(PickUp, PickDown, 0);
+    PickUp.Z = 0;
+    PickDown.Z = 0;
+}
+
+void TMainTurns::Congratulate() {
+    m_congratulated = true;
+    Application->SetTitle(QString::fromStdString(TitleText));
+    const QString result = m_record.RecordWin();
+    ShowMessage(CongratulationText(Difficulty, QString::fromStdString(TitleText)));
+    m_speech.Announce(result); // said once the congratulation is closed
+    m_startDialog->ShowModal();
+}
