@@ -39,12 +39,14 @@ class TWhereAmI;
 
 // The main window: borderless, white see-through, the cube painted on it. It takes the
 // window's events and hands them to its parts, each in its own Unit1*.h and calling only the
-// parts below it:
-//   input:    TKeyInput (keys), TMouseInput (mouse), TMainTimer (timer)
-//   commands: TMenuCommands (menu), THistoryKeys, TMainHints, TWhereAmI; TMainFiles (files)
+// parts on the lines below its own:
+//   input:    TKeyInput (keys), TMouseInput (mouse, which also ends a hint), TMainTimer
+//   commands: TMenuCommands (menu), THistoryKeys, TMainHints, TWhereAmI
+//   files:    TMainFiles (the menu saves through it)
 //   turns:    TMainTurns
-//   below:    TGameRecord (history, count, best results), TMainScreen (painting), and
-//             TMainSpeech (screen reader), which every part may call and which calls none.
+//   record:   TGameRecord (history, count, best results)
+//   screen:   TMainScreen (the cube and its marks painted)
+//   speech:   TMainSpeech (the screen reader), which every part may call and which calls none.
 // The public members below are the entry points of the other forms and of the tests; most
 // hand on to a part.
 class TForm1 : public TForm {
