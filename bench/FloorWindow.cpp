@@ -76,7 +76,7 @@ protected:
         const TFaceletRef release =
             HitTest(e->position().toPoint().x(), e->position().toPoint().y());
         if (release.Z != 0 && m_press.Z != 0 && DoMove(release, m_press, 0)) {
-            AnimateMove(LastMove, *this);
+            AnimateMove(GameState.LastMove, *this);
             PaintCube();
         }
     }

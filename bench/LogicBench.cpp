@@ -38,7 +38,7 @@ BENCHMARK(BM_IsSolved);
 // A point on the last sticker in scan order: the whole scan runs.
 void BM_HitTest(benchmark::State& state) {
     ReadyCube();
-    const TRect& r = Cube[3][3][3].FaceRects[5];
+    const TRect& r = GameState.Cube[3][3][3].FaceRects[5];
     const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
     for (auto _ : state)
         benchmark::DoNotOptimize(HitTest(x, y));

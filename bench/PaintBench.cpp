@@ -130,7 +130,7 @@ void BM_Present(benchmark::State& state) {
     TApplication application;
     Application = &application;
     CreateForms();
-    FirstActivation = false; // no start dialog here
+    GameState.FirstActivation = false; // no start dialog here
     Form1->show();
     QCoreApplication::processEvents();
     Form1->PaintCube();
@@ -139,9 +139,10 @@ void BM_Present(benchmark::State& state) {
     bool tilt = false;
     for (auto _ : state) {
         state.PauseTiming();
-        CubeBox.Angles[1] = tilt ? 46 : 45;
-        ForEachCubie(Cube,
-                     [&](TCubie& cubie, int, int, int) { cubie.Angles[1] = CubeBox.Angles[1]; });
+        GameState.CubeBox.Angles[1] = tilt ? 46 : 45;
+        ForEachCubie(GameState.Cube, [&](TCubie& cubie, int, int, int) {
+            cubie.Angles[1] = GameState.CubeBox.Angles[1];
+        });
         tilt = !tilt;
         PaintCube(Form1->Canvas(), 482, 453);
         state.ResumeTiming();

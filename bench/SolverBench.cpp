@@ -114,7 +114,7 @@ Row ScrambleRow(const solver::TSolverTables& tables, int cubes, int difficulty) 
             DoMove(TFaceletRef{}, TFaceletRef{}, ScrambleMove());
         const double cpu = CpuMilliseconds();
         const Clock::time_point start = Clock::now();
-        const solver::TSolution s = solver::SolveCube(Cube, tables, Limits);
+        const solver::TSolution s = solver::SolveCube(GameState.Cube, tables, Limits);
         const Clock::duration took = Clock::now() - start;
         const double cpuTook = CpuMilliseconds() - cpu;
         for (const solver::TSideTurn& t : s.Turns)

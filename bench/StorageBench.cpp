@@ -19,7 +19,7 @@ std::string BenchFile() {
 
 void BM_EncodeRecord(benchmark::State& state) {
     BuildCube();
-    const TSavedCube record{Cube, CubeBox, Difficulty};
+    const TSavedCube record{GameState.Cube, GameState.CubeBox, GameState.Difficulty};
     TSavedCubeBytes image{};
     for (auto _ : state) {
         WriteSavedCube(record, image);
@@ -31,7 +31,7 @@ BENCHMARK(BM_EncodeRecord);
 // Including the flush to disk and the rename that keep an old file safe.
 void BM_SaveRecord(benchmark::State& state) {
     BuildCube();
-    const TSavedCube record{Cube, CubeBox, Difficulty};
+    const TSavedCube record{GameState.Cube, GameState.CubeBox, GameState.Difficulty};
     TSavedCubeBytes image{};
     const TCubeFile file;
     const std::string path = BenchFile();
@@ -46,7 +46,7 @@ BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
 void BM_LoadRecord(benchmark::State& state) {
     BuildCube();
     TSavedCubeBytes image{};
-    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
+    WriteSavedCube(TSavedCube{GameState.Cube, GameState.CubeBox, GameState.Difficulty}, image);
     const TCubeFile file;
     const std::string path = BenchFile();
     file.WriteRecord(path, image.data(), image.size());

@@ -26,7 +26,7 @@ constexpr int VertexSigns[8][3] = {
 
 void InitCubie(TCubie& C, TColor c1, TColor c2, TColor c3, TColor c4, TColor c5, TColor c6,
                TPoint3D centre) {
-    const int s = CubieSize;
+    const int s = GameState.CubieSize;
     for (int v = 1; v <= 8; ++v) {
         const int* sign = VertexSigns[v - 1];
         // The centre is doubled first, then the whole number +-s is added.
@@ -43,17 +43,17 @@ void InitCubie(TCubie& C, TColor c1, TColor c2, TColor c3, TColor c4, TColor c5,
 
 void BuildCube() {
     Byte counter = 0;
-    InitCubie(CubeBox, FaceColors[1], FaceColors[2], FaceColors[3], FaceColors[4], FaceColors[5],
-              FaceColors[6], TPoint3D{0, 0, 0});
+    InitCubie(GameState.CubeBox, FaceColors[1], FaceColors[2], FaceColors[3], FaceColors[4],
+              FaceColors[5], FaceColors[6], TPoint3D{0, 0, 0});
 
     // The centres along each axis are -s, g and s + 2g: the cube is not centred on 0.
-    Extended z = -static_cast<Extended>(CubieSize);
+    Extended z = -static_cast<Extended>(GameState.CubieSize);
     for (int i = -1; i <= 1; ++i) {
-        Extended y = -static_cast<Extended>(CubieSize);
+        Extended y = -static_cast<Extended>(GameState.CubieSize);
         for (int j = -1; j <= 1; ++j) {
-            Extended x = -static_cast<Extended>(CubieSize);
+            Extended x = -static_cast<Extended>(GameState.CubieSize);
             for (int k = -1; k <= 1; ++k) {
-                TCubie& C = Cube[i + 2][j + 2][k + 2];
+                TCubie& C = GameState.Cube[i + 2][j + 2][k + 2];
                 InitCubie(C, FaceColors[1], FaceColors[2], FaceColors[3], FaceColors[4],
                           FaceColors[5], FaceColors[6], TPoint3D{x, y, z});
                 if (i == 1)
@@ -68,14 +68,14 @@ void BuildCube() {
                     C.Outer[6] = 1;
                 if (k == 1)
                     C.Outer[4] = 1;
-                x = (x + CubieSize) + CubieGap;
+                x = (x + GameState.CubieSize) + GameState.CubieGap;
             }
-            y = (y + CubieSize) + CubieGap;
+            y = (y + GameState.CubieSize) + GameState.CubieGap;
         }
-        z = (z + CubieSize) + CubieGap;
+        z = (z + GameState.CubieSize) + GameState.CubieGap;
     }
 
-    ForEachFace(Cube, [&](TCubie& C, const TFaceletRef& face) {
+    ForEachFace(GameState.Cube, [&](TCubie& C, const TFaceletRef& face) {
         if (!C.Outer[face.Face]) {
             C.Colors[face.Face] = GreyColor;
         } else {
@@ -86,14 +86,14 @@ void BuildCube() {
 }
 
 void ResizeCube(int sliderPosition) {
-    CubieSize = static_cast<Byte>(sliderPosition + 8);
-    CubieGap = static_cast<Byte>(CubieSize / 5);
-    const TCubeArray kept = Cube;
+    GameState.CubieSize = static_cast<Byte>(sliderPosition + 8);
+    GameState.CubieGap = static_cast<Byte>(GameState.CubieSize / 5);
+    const TCubeArray kept = GameState.Cube;
     BuildCube();
-    ForEachCubie(Cube, [&](TCubie& c, int z, int y, int x) {
+    ForEachCubie(GameState.Cube, [&](TCubie& c, int z, int y, int x) {
         c.Angles = kept[z][y][x].Angles;
         c.Colors = kept[z][y][x].Colors;
     });
     // All cubies carry the same view angles.
-    CubeBox.Angles = Cube[1][1][1].Angles;
+    GameState.CubeBox.Angles = GameState.Cube[1][1][1].Angles;
 }

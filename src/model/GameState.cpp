@@ -10,28 +10,6 @@ const TColor BackColor = WhiteColor;
 
 TGameState GameState;
 
-Byte& CubieSize = GameState.CubieSize;
-Byte& CubieGap = GameState.CubieGap;
-Byte& Difficulty = GameState.Difficulty;
-bool& CubeReady = GameState.CubeReady;
-bool& FirstActivation = GameState.FirstActivation;
-Extended& LastMouseX = GameState.LastMouseX;
-Extended& LastMouseY = GameState.LastMouseY;
-Byte& MarqueeTicks = GameState.MarqueeTicks;
-
-TCubeArray& Cube = GameState.Cube;
-TCubeArray& UndoCube = GameState.UndoCube;
-TCubie& CubeBox = GameState.CubeBox;
-TArray<bool, 0, 6>& FaceVisible = GameState.FaceVisible;
-TFaceletRef& PickDown = GameState.PickDown;
-TFaceletRef& PickUp = GameState.PickUp;
-TArray<TLayer, 1, 12>& Layers = GameState.Layers;
-TArray<TLayer, 1, 12>& LayersBackup = GameState.LayersBackup;
-TArray<TArray<TFaceletRef, 1, 9>, 1, 12>& LayerCubies = GameState.LayerCubies;
-TMove& LastMove = GameState.LastMove;
-std::string& TitleText = GameState.TitleText;
-std::uint32_t& RandSeed = GameState.RandSeed;
-
 void ResetGameState() {
     GameState = TGameState{};
 }

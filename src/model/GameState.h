@@ -11,7 +11,8 @@ extern const TArray<TColor, 1, 6> FaceColors;
 extern const TColor BackColor;
 
 // The game state, declared once: one record alive for the whole run, each field at its value
-// at program start. The globals below are its fields by name.
+// at program start. Its fields are read and written as GameState.X; the other layers change
+// them through model's routines (model/StateDoors.h for storage and render).
 struct TGameState {
     Byte CubieSize = 23;         // half the edge of a cubie, in pixels
     Byte CubieGap = 4;           // spacing term between cubies (CubieSize / 5)
@@ -37,27 +38,6 @@ struct TGameState {
 };
 
 extern TGameState GameState;
-
-extern Byte& CubieSize;
-extern Byte& CubieGap;
-extern Byte& Difficulty;
-extern bool& CubeReady;
-extern bool& FirstActivation;
-extern Extended& LastMouseX;
-extern Extended& LastMouseY;
-extern Byte& MarqueeTicks;
-
-extern TCubeArray& Cube;
-extern TCubeArray& UndoCube;
-extern TCubie& CubeBox;
-extern TArray<bool, 0, 6>& FaceVisible;
-extern TFaceletRef& PickDown;
-extern TFaceletRef& PickUp;
-extern TArray<TLayer, 1, 12>& Layers;
-extern TArray<TLayer, 1, 12>& LayersBackup;
-extern TArray<TArray<TFaceletRef, 1, 9>, 1, 12>& LayerCubies;
-extern TMove& LastMove;
-extern std::string& TitleText;
 
 // Puts the whole state back to its value at program start (for tests).
 void ResetGameState();

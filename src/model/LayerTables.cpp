@@ -52,7 +52,7 @@ Byte ParseField(std::string_view field) {
 
 // Sets the position of entry to the last cubie face, in scan order, carrying its number.
 void Resolve(TFaceletRef& entry) {
-    ForEachFace(Cube, [&](const TCubie&, const TFaceletRef& face) {
+    ForEachFace(GameState.Cube, [&](const TCubie&, const TFaceletRef& face) {
         if (face.Facelet == entry.Facelet)
             entry = face;
     });
@@ -76,32 +76,32 @@ void ParseLayerRow(TLayer& layer, int kind, std::string_view row) {
 }
 
 void BuildLayers() {
-    for (TLayer& layer : Layers)
+    for (TLayer& layer : GameState.Layers)
         layer = TLayer{};
     for (int c = 1; c <= 12; ++c) {
-        ParseLayerRow(Layers[c], 1, LayerRingRows[c]);
-        ParseLayerRow(Layers[c], 2, LayerFaceRingRows[c]);
+        ParseLayerRow(GameState.Layers[c], 1, LayerRingRows[c]);
+        ParseLayerRow(GameState.Layers[c], 2, LayerFaceRingRows[c]);
     }
 
     for (int c = 1; c <= 12; ++c)
         for (int i = 1; i <= 12; ++i) {
-            Resolve(Layers[c].Ring[i]);
-            Resolve(Layers[c].FaceRing[i]);
+            Resolve(GameState.Layers[c].Ring[i]);
+            Resolve(GameState.Layers[c].FaceRing[i]);
         }
 
     for (int c = 1; c <= 12; ++c) {
-        TArray<TFaceletRef, 1, 9>& slots = LayerCubies[c];
+        TArray<TFaceletRef, 1, 9>& slots = GameState.LayerCubies[c];
         slots = TArray<TFaceletRef, 1, 9>{};
-        slots[1] = Layers[c].Ring[1];
+        slots[1] = GameState.Layers[c].Ring[1];
         int filled = 1;
         for (int i = 2; i <= 12; ++i) {
             bool known = false;
             for (int s = 1; s <= filled; ++s)
-                known = known || SameCubie(slots[s], Layers[c].Ring[i]);
+                known = known || SameCubie(slots[s], GameState.Layers[c].Ring[i]);
             if (!known && filled < 9)
-                slots[++filled] = Layers[c].Ring[i];
+                slots[++filled] = GameState.Layers[c].Ring[i];
         }
     }
 
-    LayersBackup = Layers;
+    GameState.LayersBackup = GameState.Layers;
 }

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-// The game's pseudo-random generator: a 32-bit linear congruential seed, 0 at program start
-// and never seeded from anything, so that every run scrambles the same cubes in turn.
-extern std::uint32_t& RandSeed; // a field of the game state (model/GameState.h)
+// The game's pseudo-random generator: a 32-bit linear congruential seed (GameState.RandSeed),
+// 0 at program start and never seeded from anything, so that every run scrambles the same
+// cubes in turn.
 
 // A number from 0 to bound - 1: seed = seed * 134775813 + 1, then the upper 32 bits of
 // seed * bound.

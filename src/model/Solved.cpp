@@ -9,10 +9,10 @@
 
 TColor FaceColorOf(int face) {
     const std::optional<TFaceletRef> first =
-        FindFace(Cube, [face](const TCubie& c, const TFaceletRef& ref) {
+        FindFace(GameState.Cube, [face](const TCubie& c, const TFaceletRef& ref) {
             return ref.Face == face && c.Outer[face];
         });
-    return first ? Cube[first->Z][first->Y][first->X].Colors[face] : 0;
+    return first ? GameState.Cube[first->Z][first->Y][first->X].Colors[face] : 0;
 }
 
 bool IsSolved() {
@@ -20,7 +20,7 @@ bool IsSolved() {
     for (int f = 1; f <= 6; ++f)
         reference[f] = FaceColorOf(f);
     bool solved = true;
-    ForEachFace(Cube, [&](const TCubie& c, const TFaceletRef& face) {
+    ForEachFace(GameState.Cube, [&](const TCubie& c, const TFaceletRef& face) {
         if (c.Outer[face.Face] && c.Colors[face.Face] != reference[face.Face])
             solved = false;
     });

@@ -5,11 +5,11 @@
 #include "model/GameState.h"
 
 void TakeSavedCube(const TSavedCube& record) {
-    Cube = record.Cube;
-    CubeBox = record.CubeBox;
-    Difficulty = record.Difficulty;
+    GameState.Cube = record.Cube;
+    GameState.CubeBox = record.CubeBox;
+    GameState.Difficulty = record.Difficulty;
 }
 
 void TakeVisibleFaces(const TArray<bool, 0, 6>& visible) {
-    FaceVisible = visible;
+    GameState.FaceVisible = visible;
 }

@@ -18,7 +18,7 @@ int RingPosition(const TLayer& layer, Byte facelet) {
 }
 
 TColor& ColorAt(const TFaceletRef& at) {
-    return Cube[at.Z][at.Y][at.X].Colors[at.Face];
+    return GameState.Cube[at.Z][at.Y][at.X].Colors[at.Face];
 }
 
 // Entry i takes the old entry i + shift, counted from 1 modulo size.
@@ -37,8 +37,8 @@ bool ValidPick(const TFaceletRef& pick) {
 
 TMove ResolveMove(Byte releaseFacelet, Byte pressFacelet) {
     for (int c = 1; c <= 12; ++c) {
-        const int release = RingPosition(Layers[c], releaseFacelet);
-        const int press = RingPosition(Layers[c], pressFacelet);
+        const int release = RingPosition(GameState.Layers[c], releaseFacelet);
+        const int press = RingPosition(GameState.Layers[c], pressFacelet);
         if (release != 0 && press != 0)
             return MakeMove(static_cast<Byte>(c), press > release ? 1 : Forward);
     }
@@ -46,13 +46,13 @@ TMove ResolveMove(Byte releaseFacelet, Byte pressFacelet) {
 }
 
 bool ApplyMove(TMove move) {
-    LastMove = move;
+    GameState.LastMove = move;
     const int c = MoveLayer(move);
     if (c == 0 || c > 12)
         return false;
     const int sign = MoveDirection(move) == Forward ? 1 : -1;
-    TLayer& layer = Layers[c];
-    const TLayer& pristine = LayersBackup[c];
+    TLayer& layer = GameState.Layers[c];
+    const TLayer& pristine = GameState.LayersBackup[c];
 
     RotateEntries(layer.Ring, 12, 3 * sign);
     RotateEntries(layer.FaceRing, 8, 2 * sign);
@@ -103,10 +103,11 @@ bool DoMove(const TFaceletRef& release, const TFaceletRef& press, TMove move) {
         // A pick outside the cube names no sticker: nothing to turn, nothing touched.
         if (!ValidPick(release) || !ValidPick(press))
             return false;
-        const Byte releaseNumber = Cube[release.Z][release.Y][release.X].Facelet[release.Face];
-        const Byte pressNumber = Cube[press.Z][press.Y][press.X].Facelet[press.Face];
+        const Byte releaseNumber =
+            GameState.Cube[release.Z][release.Y][release.X].Facelet[release.Face];
+        const Byte pressNumber = GameState.Cube[press.Z][press.Y][press.X].Facelet[press.Face];
         result = ApplyMove(ResolveMove(releaseNumber, pressNumber));
     }
-    Layers = LayersBackup;
+    GameState.Layers = GameState.LayersBackup;
     return result;
 }

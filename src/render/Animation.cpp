@@ -19,14 +19,14 @@ void AnimateMove(TMove move, TAnimationHost& host) {
     if (layer < 1 || layer > 12)
         return;
     const int angle = layer <= 3 ? 1 : 2;
-    const TArray<TFaceletRef, 1, 9>& slots = LayerCubies[layer];
+    const TArray<TFaceletRef, 1, 9>& slots = GameState.LayerCubies[layer];
 
     // One saved value serves the whole layer: all cubies carry the same view angles.
     Extended saved = 0;
     for (const TFaceletRef& slot : slots) {
         if (slot.Z == 0)
             continue;
-        Extended& a = Cube[slot.Z][slot.Y][slot.X].Angles[angle];
+        Extended& a = GameState.Cube[slot.Z][slot.Y][slot.X].Angles[angle];
         saved = a;
         StepAngle(a, TiltDegrees);
     }
@@ -35,7 +35,7 @@ void AnimateMove(TMove move, TAnimationHost& host) {
     for (const TFaceletRef& slot : slots) {
         if (slot.Z == 0)
             continue;
-        Cube[slot.Z][slot.Y][slot.X].Angles[angle] = saved;
+        GameState.Cube[slot.Z][slot.Y][slot.X].Angles[angle] = saved;
     }
     host.PaintCube();
 }

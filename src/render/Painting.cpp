@@ -12,14 +12,15 @@
 #include <cstdlib>
 
 void PaintCube(TCanvas& canvas, int width, int height) {
-    if (!CubeReady)
+    if (!GameState.CubeReady)
         return;
     canvas.SetPenColor(WhiteColor);
     canvas.Rectangle(0, 0, width, height);
     canvas.SetPenColor(BlackColor);
     TMatrixCache cache;
     for (Byte pass = 0; pass <= 1; ++pass)
-        ForEachCubie(Cube, [&](TCubie& c, int, int, int) { PaintCubie(c, pass, canvas, &cache); });
+        ForEachCubie(GameState.Cube,
+                     [&](TCubie& c, int, int, int) { PaintCubie(c, pass, canvas, &cache); });
 }
 
 void PaintCubie(TCubie& C, Byte pass, TCanvas& canvas, TMatrixCache* cache) {

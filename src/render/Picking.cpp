@@ -7,7 +7,7 @@
 #include "render/Visibility.h"
 
 TFaceletRef HitTest(int X, int Y) {
-    return FindFace(Cube,
+    return FindFace(GameState.Cube,
                     [X, Y](const TCubie& C, const TFaceletRef& face) {
                         const int f = face.Face;
                         const TRect& r = C.FaceRects[f];

@@ -11,7 +11,7 @@ void StartUpCube() {
     BuildCube();
     ProjectCubeBox();
     BuildLayers();
-    CubeReady = true;
+    GameState.CubeReady = true;
 }
 
 void StartFreshCube() {

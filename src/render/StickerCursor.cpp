@@ -66,7 +66,7 @@ void RestoreColors(TCanvas& canvas) {
 
 void PickableStickers(std::vector<TStickerSpot>& spots, int width, int height) {
     spots.clear();
-    ForEachFace(Cube, [&](const TCubie& c, const TFaceletRef& sticker) {
+    ForEachFace(GameState.Cube, [&](const TCubie& c, const TFaceletRef& sticker) {
         const TRect& r = c.FaceRects[sticker.Face];
         if (!c.Outer[sticker.Face] || !FaceNumberVisible(c.FaceIds[sticker.Face]) ||
             r.Left >= r.Right || r.Top >= r.Bottom)

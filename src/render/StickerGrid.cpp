@@ -16,7 +16,7 @@ struct TScreenVector {
 };
 
 TScreenVector CentreOf(const TCubieIndexes& at, int face) {
-    const TRect& r = Cube[at[2]][at[1]][at[0]].FaceRects[face];
+    const TRect& r = GameState.Cube[at[2]][at[1]][at[0]].FaceRects[face];
     return {(r.Left + r.Right) / 2.0, (r.Top + r.Bottom) / 2.0};
 }
 
@@ -78,7 +78,7 @@ std::optional<TGridStep> GridStep(const TFaceletRef& from, TArrow arrow) {
         face = SideToward(axis, step);
         next.CrossedEdge = true;
     }
-    const TCubie& c = Cube[at[2]][at[1]][at[0]];
+    const TCubie& c = GameState.Cube[at[2]][at[1]][at[0]];
     if (!c.Outer[face] || !FaceNumberVisible(c.FaceIds[face]))
         return std::nullopt;
     next.Sticker = TFaceletRef{static_cast<Byte>(at[2]), static_cast<Byte>(at[1]),

@@ -9,10 +9,11 @@
 namespace {
 
 void RotateView(int angle, std::int8_t degrees) {
-    StepAngle(CubeBox.Angles[angle], degrees);
+    StepAngle(GameState.CubeBox.Angles[angle], degrees);
     ProjectCubeBox();
     // Each cubie is stepped from its own value.
-    ForEachCubie(Cube, [&](TCubie& c, int, int, int) { StepAngle(c.Angles[angle], degrees); });
+    ForEachCubie(GameState.Cube,
+                 [&](TCubie& c, int, int, int) { StepAngle(c.Angles[angle], degrees); });
 }
 
 } // namespace

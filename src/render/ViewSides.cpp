@@ -25,13 +25,13 @@ bool Better(int a, int b, Key key, Second second) {
 
 TViewSides ViewSides() {
     TMatrix4 M;
-    AnglesMatrix(CubeBox.Angles, M);
+    AnglesMatrix(GameState.CubeBox.Angles, M);
     // Each side's outward direction as seen: from the box's middle to the side's middle.
     // Screen x grows to the right, y downward, z toward the viewer.
     TPoint3D middle{0, 0, 0};
     TArray<TPoint3D, 1, 8> t;
     for (int v = 1; v <= 8; ++v) {
-        TransformPoint(CubeBox.Vertices[v], t[v], M);
+        TransformPoint(GameState.CubeBox.Vertices[v], t[v], M);
         middle = {middle.X + t[v].X / 8, middle.Y + t[v].Y / 8, middle.Z + t[v].Z / 8};
     }
     TPoint3D out[7] = {};

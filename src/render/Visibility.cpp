@@ -23,7 +23,7 @@ TArray<bool, 0, 6> VisibleFaces(const TCubie& box) {
 }
 
 void ProjectCubeBox() {
-    TakeVisibleFaces(VisibleFaces(CubeBox));
+    TakeVisibleFaces(VisibleFaces(GameState.CubeBox));
 }
 
 bool FacesViewer(const TArray<TPoint3D, 1, 8>& transformed, int p, int q, int r, int t) {
@@ -33,5 +33,5 @@ bool FacesViewer(const TArray<TPoint3D, 1, 8>& transformed, int p, int q, int r,
 }
 
 bool FaceNumberVisible(Byte faceId) {
-    return faceId <= 6 && FaceVisible[faceId];
+    return faceId <= 6 && GameState.FaceVisible[faceId];
 }

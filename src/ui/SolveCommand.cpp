@@ -21,7 +21,7 @@ int RunSolveCommand(const std::string& path) {
         return 1;
     }
     const solver::TSolverTables tables;
-    const solver::TSolution solution = solver::SolveCube(Cube, tables);
+    const solver::TSolution solution = solver::SolveCube(GameState.Cube, tables);
     if (solution.Fault != solver::TCubeFault::None) {
         std::fprintf(stderr, "%s\n",
                      UnsolvableText(static_cast<int>(solution.Fault)).toStdString().c_str());

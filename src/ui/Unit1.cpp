@@ -139,7 +139,7 @@ QByteArray TForm1::EmbeddedPicture() {
 
 void TForm1::FormCreate() {
     LoadTitle();
-    Application->SetTitle(QString::fromStdString(TitleText));
+    Application->SetTitle(QString::fromStdString(GameState.TitleText));
 
     // The whole window in the back colour, outline and inside.
     TQtCanvas& canvas = m_screen.Canvas();
@@ -161,7 +161,7 @@ void TForm1::LoadTitle() {
         error = PictureFailure(PictureProblem::Undecodable);
     if (error)
         throw StartupError(StorageErrorText(error).toStdString());
-    TitleText = title;
+    GameState.TitleText = title;
 }
 
 void TForm1::BuildCube() {
@@ -175,7 +175,7 @@ void TForm1::ResizeCubeTo(int sliderPosition) {
 }
 
 void TForm1::SetDifficulty(int turns) {
-    Difficulty = static_cast<Byte>(turns);
+    GameState.Difficulty = static_cast<Byte>(turns);
 }
 
 void TForm1::ProjectCubeBox() {
@@ -211,9 +211,9 @@ void TForm1::FormActivate() {
     m_speech.TellWaitingNews();
     // The start dialog opens over the painted cube: an activation that comes before the
     // window is first on screen leaves it to the first exposure.
-    if (FirstActivation && m_startDialog && m_screen.Exposed()) {
+    if (GameState.FirstActivation && m_startDialog && m_screen.Exposed()) {
         m_startDialog->ShowModal();
-        FirstActivation = false;
+        GameState.FirstActivation = false;
     }
 }
 
@@ -237,7 +237,7 @@ void TForm1::paintEvent(QPaintEvent* e) {
         // activation may come first: open the start dialog now that the cube is on screen,
         // unless an activation has already done it.
         QTimer::singleShot(0, this, [this] {
-            if (FirstActivation && isEnabled() && m_startDialog)
+            if (GameState.FirstActivation && isEnabled() && m_startDialog)
                 FormActivate();
         });
     }
@@ -409,5 +409,5 @@ bool TForm1::LoadCubeFile(const std::string& path) {
 void TForm1::OpenAtStart(const std::string& path) {
     // A cube on screen needs no start dialog; a refused one leaves the usual start.
     if (m_files->LoadCubeFile(path))
-        FirstActivation = false;
+        GameState.FirstActivation = false;
 }

@@ -42,7 +42,7 @@ TMainFiles::TMainFiles(TFileDialog& openDialog, TFileDialog& saveDialog, TCubeFi
 void TMainFiles::SaveCube() {
     if (!m_saveDialog.Execute())
         return;
-    TSavedCube record{Cube, CubeBox, Difficulty};
+    TSavedCube record{GameState.Cube, GameState.CubeBox, GameState.Difficulty};
     TSavedCubeBytes image{};
     WriteSavedCube(record, image);
     const TStorageError error =
@@ -64,7 +64,7 @@ bool TMainFiles::LoadCubeFile(const std::string& path) {
         ShowErrorBox(StorageErrorText(refused));
         return false;
     }
-    m_difficultyLoaded(Difficulty);
+    m_difficultyLoaded(GameState.Difficulty);
     m_record.Start(-1);
     m_screen.HideTally();
     ::ProjectCubeBox();

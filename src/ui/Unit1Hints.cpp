@@ -99,7 +99,7 @@ bool TMainHints::Playing() const {
 }
 
 bool TMainHints::HintKey(int key, Qt::KeyboardModifiers modifiers) {
-    if (!CubeReady)
+    if (!GameState.CubeReady)
         return false;
     if (m_state && m_state->Playing) {
         EndHint();
@@ -145,7 +145,7 @@ void TMainHints::AskHint(TAsk ask) {
     }
     TState& h = *m_state;
     solver::TCubeFault fault;
-    const TCubeKey key = KeyOf(Cube, fault);
+    const TCubeKey key = KeyOf(GameState.Cube, fault);
     if (fault != solver::TCubeFault::None) {
         m_speech.Announce(UnsolvableText(static_cast<int>(fault)));
         return;
@@ -167,7 +167,7 @@ void TMainHints::AskHint(TAsk ask) {
                        return std::make_shared<const solver::TSolverTables>();
                    }).share();
     const bool ready = h.Tables.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    h.Job = std::async(std::launch::async, [tables = h.Tables, cube = Cube] {
+    h.Job = std::async(std::launch::async, [tables = h.Tables, cube = GameState.Cube] {
         return solver::SolveCube(cube, *tables.get());
     });
     h.JobKey = key;
@@ -197,8 +197,8 @@ void TMainHints::AnswerHint(TAsk ask, int step) {
     case TAsk::Hint:
         m_screen.ShowHintSide(turn.Side);
         m_screen.PaintCube();
-        m_speech.Announce(
-            HintText(ViewSides().SeenAs(turn.Side), turn.Clockwise, MiddleColour(Cube, turn.Side)));
+        m_speech.Announce(HintText(ViewSides().SeenAs(turn.Side), turn.Clockwise,
+                                   MiddleColour(GameState.Cube, turn.Side)));
         break;
     case TAsk::Step:
         MakeHintTurn(turn.Side, turn.Clockwise);
@@ -218,7 +218,7 @@ void TMainHints::PlayHintStep() {
     if (!h.Playing)
         return;
     solver::TCubeFault fault;
-    const int step = h.StepOf(KeyOf(Cube, fault));
+    const int step = h.StepOf(KeyOf(GameState.Cube, fault));
     if (step < 0 || step >= static_cast<int>(h.Plan.size())) {
         h.Playing = false; // off the plan (or solved): nothing more to play
         return;

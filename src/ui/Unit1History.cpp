@@ -20,7 +20,7 @@ bool THistoryKeys::HistoryKey(int key, Qt::KeyboardModifiers modifiers) {
     const bool tally = key == Qt::Key_T && modifiers == Qt::NoModifier;
     if (!tally && !m_screen.TallyShown().isEmpty() && key != Qt::Key_Shift)
         m_screen.HideTally(); // the next input takes it away
-    if (!CubeReady)
+    if (!GameState.CubeReady)
         return false;
     if (tally) {
         const TGameTally& t = m_record.Tally();

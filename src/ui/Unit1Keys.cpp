@@ -69,7 +69,7 @@ TKeyInput::TKeyInput(QWidget& window, TKeyMarks& marks, TMainScreen& screen, TMa
       m_moveWindow(moveWindow), m_turnView(turnView) {}
 
 bool TKeyInput::StickerKey(int key, Qt::KeyboardModifiers modifiers) {
-    if (!CubeReady)
+    if (!GameState.CubeReady)
         return false;
     const std::optional<TArrow> arrow = ArrowOf(key);
     const bool fine = modifiers.testFlag(Qt::ShiftModifier);
@@ -162,7 +162,7 @@ void TKeyInput::PlayKeyTurn(const TStickerSpot& to) {
     }
     if (news.isEmpty())
         news = LineTurnedText(a.Row == b.Row, a.Row == b.Row ? a.Row : a.Column,
-                              Cube[pick.Z][pick.Y][pick.X].Colors[pick.Face]);
+                              GameState.Cube[pick.Z][pick.Y][pick.X].Colors[pick.Face]);
     m_screen.PaintCube();
     m_speech.Announce(news);
 }

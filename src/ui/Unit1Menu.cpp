@@ -59,7 +59,9 @@ TMenuCommands::TMenuCommands(TForm& window, TGameRecord& record, TMainScreen& sc
 
 void TMenuCommands::Annuller1Click() {
     // Only the sticker colours go back: the view, the geometry and the rest stay.
-    ForEachCubie(Cube, [](TCubie& c, int z, int y, int x) { c.Colors = UndoCube[z][y][x].Colors; });
+    ForEachCubie(GameState.Cube, [](TCubie& c, int z, int y, int x) {
+        c.Colors = GameState.UndoCube[z][y][x].Colors;
+    });
     m_record.NoteUndoCopy();
     ::ProjectCubeBox();
     m_screen.PaintCube();
@@ -131,6 +133,6 @@ void TMenuCommands::ShowHelpMessage() {
 }
 
 void TMenuCommands::ShowAboutMessage() {
-    Application->SetTitle(QString::fromStdString(TitleText));
+    Application->SetTitle(QString::fromStdString(GameState.TitleText));
     ShowMessage(AboutText(Application->Title()));
 }

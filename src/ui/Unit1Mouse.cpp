@@ -69,7 +69,7 @@ void TMouseInput::Move(QMouseEvent* e) {
 }
 
 void TMouseInput::FormMouseMove(Qt::MouseButtons buttons, int X, int Y) {
-    if (!CubeReady)
+    if (!GameState.CubeReady)
         return;
     const bool left = buttons.testFlag(Qt::LeftButton);
     if (Checked(m_moveWindow) && left) {
@@ -77,12 +77,12 @@ void TMouseInput::FormMouseMove(Qt::MouseButtons buttons, int X, int Y) {
         return;
     }
     if (Checked(m_turnView) && left) {
-        RotateViewX(LowByteDegrees(Y - LastMouseY));
-        RotateViewY(LowByteDegrees(LastMouseX - X));
+        RotateViewX(LowByteDegrees(Y - GameState.LastMouseY));
+        RotateViewY(LowByteDegrees(GameState.LastMouseX - X));
         m_screen.PaintCube();
     }
-    LastMouseY = Y;
-    LastMouseX = X;
+    GameState.LastMouseY = Y;
+    GameState.LastMouseX = X;
     if (Checked(m_moveWindow) || Checked(m_turnView))
         return; // the modes keep their own cursors
 

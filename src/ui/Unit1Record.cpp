@@ -19,7 +19,7 @@ void TGameRecord::NoteAttempt(bool turned) {
     }
     switch (m_pendingStep) {
     case TStepKind::Turn:
-        m_history.Record(LastMove);
+        m_history.Record(GameState.LastMove);
         break;
     case TStepKind::Undo:
         m_history.StepBack();

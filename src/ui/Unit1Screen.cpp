@@ -39,7 +39,7 @@ TMainScreen::TMainScreen(QWidget& window, TKeyMarks& marks, TMainSpeech& speech,
 }
 
 void TMainScreen::PaintCube() {
-    if (!CubeReady)
+    if (!GameState.CubeReady)
         return;
     ::PaintCube(m_canvas, m_window.width(), m_window.height());
     PaintKeyMarks();

@@ -56,12 +56,13 @@ void TMainSpeech::Announce(const QString& news, bool sayPick) {
 
 QString TMainSpeech::StickerName(const TFaceletRef& s, bool sayPick) const {
     const TGridPlace place = GridPlaceOf(s);
-    return StickerText(MiddleColour(Cube, s.Face), place.Row, place.Column,
-                       Cube[s.Z][s.Y][s.X].Colors[s.Face], sayPick && m_marks.IsPicked(s));
+    return StickerText(MiddleColour(GameState.Cube, s.Face), place.Row, place.Column,
+                       GameState.Cube[s.Z][s.Y][s.X].Colors[s.Face],
+                       sayPick && m_marks.IsPicked(s));
 }
 
 TSpokenItems::Item TMainSpeech::SpokenSticker(int number) {
-    if (!CubeReady)
+    if (!GameState.CubeReady)
         return {};
     PickableStickers(m_spots, m_window.width(), m_window.height());
     for (const TStickerSpot& s : m_spots)

@@ -24,14 +24,14 @@ TMainTimer::TMainTimer(QWidget& window, TMainScreen& screen, const QAction* auto
 }
 
 void TMainTimer::Timer1Timer() {
-    if (MarqueeTicks < 4) {
-        ++MarqueeTicks;
+    if (GameState.MarqueeTicks < 4) {
+        ++GameState.MarqueeTicks;
     } else {
-        MarqueeTicks = 0;
+        GameState.MarqueeTicks = 0;
         Application->SetTitle(Rotated(Application->Title()));
         m_marqueeStepped();
     }
-    if (Checked(m_automatic) && CubeReady) {
+    if (Checked(m_automatic) && GameState.CubeReady) {
         RotateViewX(1);
         RotateViewY(1);
         m_screen.PaintCube();

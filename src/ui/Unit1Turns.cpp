@@ -25,11 +25,11 @@ TMainTurns::TMainTurns(TMainScreen& screen, TMainSpeech& speech, TGameRecord& re
       m_startDialog(startDialog) {}
 
 void TMainTurns::PlayMove(const TFaceletRef& release, const TFaceletRef& press, TMove move) {
-    UndoCube = Cube;
+    GameState.UndoCube = GameState.Cube;
     const bool turned = ::DoMove(release, press, move);
     m_record.NoteAttempt(turned); // counted before the solved test, which may end the game
     if (turned) {
-        ::AnimateMove(LastMove, m_screen);
+        ::AnimateMove(GameState.LastMove, m_screen);
         m_screen.PaintCube();
     }
     // Whether or not a layer turned.
@@ -39,27 +39,29 @@ void TMainTurns::PlayMove(const TFaceletRef& release, const TFaceletRef& press, 
 }
 
 void TMainTurns::PressAt(int X, int Y) {
-    if (CubeReady)
-        PickDown = HitTest(X, Y); // in every mode
+    if (GameState.CubeReady)
+        GameState.PickDown = HitTest(X, Y); // in every mode
 }
 
 void TMainTurns::ReleaseAt(int X, int Y) {
-    if (!CubeReady || Checked(m_items.MoveWindow) || Checked(m_items.TurnView))
+    if (!GameState.CubeReady || Checked(m_items.MoveWindow) || Checked(m_items.TurnView))
         return;
-    PickUp = HitTest(X, Y);
-    if (PickUp.Z == 0 || PickDown.Facelet == PickUp.Facelet || PickDown.Z == 0)
+    GameState.PickUp = HitTest(X, Y);
+    if (GameState.PickUp.Z == 0 || GameState.PickDown.Facelet == GameState.PickUp.Facelet ||
+        GameState.PickDown.Z == 0)
         return;
 
-    PlayMove(PickUp, PickDown, 0);
-    PickUp.Z = 0;
-    PickDown.Z = 0;
+    PlayMove(GameState.PickUp, GameState.PickDown, 0);
+    GameState.PickUp.Z = 0;
+    GameState.PickDown.Z = 0;
 }
 
 void TMainTurns::Congratulate() {
     m_congratulated = true;
-    Application->SetTitle(QString::fromStdString(TitleText));
+    Application->SetTitle(QString::fromStdString(GameState.TitleText));
     const QString result = m_record.RecordWin();
-    ShowMessage(CongratulationText(Difficulty, QString::fromStdString(TitleText)));
+    ShowMessage(
+        CongratulationText(GameState.Difficulty, QString::fromStdString(GameState.TitleText)));
     m_speech.Announce(result); // said once the congratulation is closed
     m_startDialog->ShowModal();
 }

@@ -22,13 +22,13 @@ namespace {
 using TIndexes = TCubieIndexes;
 
 TFaceletRef StickerAt(int side, const TIndexes& at) {
-    const TCubie& c = Cube[at[2]][at[1]][at[0]];
+    const TCubie& c = GameState.Cube[at[2]][at[1]][at[0]];
     return TFaceletRef{static_cast<Byte>(at[2]), static_cast<Byte>(at[1]), static_cast<Byte>(at[0]),
                        static_cast<Byte>(side), c.Facelet[side]};
 }
 
 TColor ColourAt(int side, const TIndexes& at) {
-    return Cube[at[2]][at[1]][at[0]].Colors[side];
+    return GameState.Cube[at[2]][at[1]][at[0]].Colors[side];
 }
 
 // Calls f(indexes) for the nine stickers of a side.
@@ -49,7 +49,7 @@ int FinishedSides() {
     int finished = 0;
     for (int side = 1; side <= 6; ++side) {
         bool one = true;
-        const TColor middle = MiddleColour(Cube, side);
+        const TColor middle = MiddleColour(GameState.Cube, side);
         ForEachSticker(side,
                        [&](const TIndexes& at) { one = one && ColourAt(side, at) == middle; });
         finished += one;
@@ -90,7 +90,7 @@ QString ReadSideSeenAs(TSeenSide seen) {
         ForEachSticker(f.side, [&](const TIndexes& at) {
             rows[(1 - Dot(at, top)) * 3 + 1 + Dot(at, right)] = ColourAt(f.side, at);
         });
-        return SideReadText(seen, MiddleColour(Cube, f.side), rows);
+        return SideReadText(seen, MiddleColour(GameState.Cube, f.side), rows);
     }
     return {};
 }
@@ -103,7 +103,7 @@ QString ReadCursorSide(int side) {
         if (place.Row >= 1 && place.Column >= 1)
             rows[(place.Row - 1) * 3 + place.Column - 1] = ColourAt(side, at);
     });
-    return SideReadText(ViewSides().SeenAs(side), MiddleColour(Cube, side), rows);
+    return SideReadText(ViewSides().SeenAs(side), MiddleColour(GameState.Cube, side), rows);
 }
 
 } // namespace
@@ -112,7 +112,7 @@ TWhereAmI::TWhereAmI(TMainSpeech& speech, const TKeyMarks& marks, const QAction*
     : m_speech(speech), m_marks(marks), m_undo(undo) {}
 
 bool TWhereAmI::WhereAmIKey(int key, Qt::KeyboardModifiers modifiers) {
-    if (!CubeReady)
+    if (!GameState.CubeReady)
         return false;
     const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
     if (mods == Qt::ControlModifier) {
@@ -135,8 +135,9 @@ bool TWhereAmI::WhereAmIKey(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     case Qt::Key_O: {
         const TViewSides v = ViewSides();
-        m_speech.Speak(OrientationText(MiddleColour(Cube, v.Up), MiddleColour(Cube, v.Front),
-                                       MiddleColour(Cube, v.Right)));
+        m_speech.Speak(OrientationText(MiddleColour(GameState.Cube, v.Up),
+                                       MiddleColour(GameState.Cube, v.Front),
+                                       MiddleColour(GameState.Cube, v.Right)));
         return true;
     }
     case Qt::Key_C: {

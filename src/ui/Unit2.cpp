@@ -87,13 +87,13 @@ void TForm2::Button1Click() {
     Form1->Sleep(ScramblePauseMilliseconds);
     Form1->BuildCube();
     Form1->ProjectCubeBox();
-    Form1->StartHistory(Difficulty);
-    for (int turn = 0; turn < Difficulty; ++turn) {
+    Form1->StartHistory(GameState.Difficulty);
+    for (int turn = 0; turn < GameState.Difficulty; ++turn) {
         Form1->DoMove(TFaceletRef{}, TFaceletRef{}, ScrambleMove());
         Form1->PaintCube();
         Form1->Sleep(ScramblePauseMilliseconds);
     }
-    Form1->TellGameStart(NewCubeText(Difficulty));
+    Form1->TellGameStart(NewCubeText(GameState.Difficulty));
 }
 
 void TForm2::Button2Click() {

@@ -73,10 +73,10 @@ bool Path(const std::vector<TStickerSpot>& spots, int from, int to, std::string&
 // The turn that a press on one sticker and a release on another make, and the cube it
 // gives; the cube is kept as it was.
 TMove TrialTurn(const TStickerSpot& press, const TStickerSpot& release, TCubeArray& after) {
-    const TCubeArray cube = Cube;
-    const TMove turn = DoMove(release.Sticker, press.Sticker, 0) ? LastMove : 0;
-    after = Cube;
-    Cube = cube;
+    const TCubeArray cube = GameState.Cube;
+    const TMove turn = DoMove(release.Sticker, press.Sticker, 0) ? GameState.LastMove : 0;
+    after = GameState.Cube;
+    GameState.Cube = cube;
     return turn;
 }
 
@@ -135,10 +135,10 @@ int main(int argc, char** argv) {
     for (int t = 24; t >= 0; --t) {
         // Direction 255 undoes direction 1; some layers turn only as another layer of the
         // same slice does, seen from where the cube is: any turn that gives the same cube.
-        const TCubeArray before = Cube;
+        const TCubeArray before = GameState.Cube;
         DoMove({}, {}, MakeMove(static_cast<Byte>(FirstScramble[t]), 255));
-        const TCubeArray wanted = Cube;
-        Cube = before;
+        const TCubeArray wanted = GameState.Cube;
+        GameState.Cube = before;
         // The pair of stickers that makes it with the fewest keys from the cursor.
         std::string best;
         int bestRelease = -1;
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "key_plan: no keys turn layer %d\n", FirstScramble[t]);
             return 1;
         }
-        Cube = wanted;
+        GameState.Cube = wanted;
         std::printf("%s 0x%04X\n", best.c_str(), bestTurn);
         cursor = bestRelease;
         first = false;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     StartFreshCube();
     ApplyMove(ResolveMove(53, 41));
     TSavedCubeBytes image{};
-    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
+    WriteSavedCube(TSavedCube{GameState.Cube, GameState.CubeBox, GameState.Difficulty}, image);
     if (const TStorageError error = TCubeFile().WriteRecord(argv[1], image.data(), image.size())) {
         std::fprintf(stderr, "make_saved_cube: input/output error %d\n", error.Number);
         return 1;

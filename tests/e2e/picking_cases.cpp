@@ -137,10 +137,10 @@ struct Drag {
 TMove TurnOf(const TFaceletRef& press, const TFaceletRef& release, bool keep) {
     if (press.Z == 0 || release.Z == 0 || press.Facelet == release.Facelet)
         return 0;
-    const TCubeArray cube = Cube;
-    const TMove turn = DoMove(release, press, 0) ? LastMove : 0;
+    const TCubeArray cube = GameState.Cube;
+    const TMove turn = DoMove(release, press, 0) ? GameState.LastMove : 0;
     if (!keep)
-        Cube = cube;
+        GameState.Cube = cube;
     return turn;
 }
 
@@ -155,10 +155,10 @@ bool PlanRelease(const Picker& picker, const TFaceletRef& pressed, const TFacele
         const TMove turn = TurnOf(pressed, target.ref, false);
         if (turn == 0 || TurnOf(other, target.ref, false) == turn)
             continue;
-        const TCubeArray cube = Cube;
+        const TCubeArray cube = GameState.Cube;
         TurnOf(pressed, target.ref, true);
         if (IsSolved()) {
-            Cube = cube;
+            GameState.Cube = cube;
             continue;
         }
         out = {press, release, turn};
@@ -186,9 +186,9 @@ int main(int argc, char** argv) {
 
     // The game's state after start-up, its turn tables untouched.
     StartFreshCube();
-    Cube = saved.Cube;
-    CubeBox = saved.CubeBox;
-    CubeReady = true;
+    GameState.Cube = saved.Cube;
+    GameState.CubeBox = saved.CubeBox;
+    GameState.CubeReady = true;
     const Picker picker(HitFaces(saved.Cube, saved.CubeBox), scale);
 
     std::vector<Drag> drags;

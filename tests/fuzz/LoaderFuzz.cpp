@@ -41,11 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < SavedCubeSize)
         return 0; // refused before reading: fewer bytes than one record
     // Taken before the load, so that a refused record that changed anything is caught.
-    const TCubeArray cubeBefore = Cube;
-    const TCubie boxBefore = CubeBox;
-    const Byte difficultyBefore = Difficulty;
+    const TCubeArray cubeBefore = GameState.Cube;
+    const TCubie boxBefore = GameState.CubeBox;
+    const Byte difficultyBefore = GameState.Difficulty;
     if (ApplySavedCube(TConstSavedCubeImage(data, SavedCubeSize))) {
-        if (!(Cube == cubeBefore) || !(CubeBox == boxBefore) || Difficulty != difficultyBefore)
+        if (!(GameState.Cube == cubeBefore) || !(GameState.CubeBox == boxBefore) ||
+            GameState.Difficulty != difficultyBefore)
             std::abort();
         return 0;
     }

@@ -25,8 +25,8 @@ class CornerTest : public ConstructionTest, public ::testing::WithParamInterface
 // Every corner of every cubie is 2c +- s on each axis, with the centres of the table.
 TEST_P(CornerTest, CornersLieAtTwiceTheCentrePlusOrMinusTheSize) {
     const AxisCase& c = GetParam();
-    CubieSize = c.size;
-    CubieGap = c.gap;
+    GameState.CubieSize = c.size;
+    GameState.CubieGap = c.gap;
     BuildCube();
     const int signs[9][3] = {{0, 0, 0},    {-1, -1, -1}, {+1, -1, -1}, {+1, +1, -1}, {-1, +1, -1},
                              {-1, -1, +1}, {+1, -1, +1}, {+1, +1, +1}, {-1, +1, +1}};
@@ -34,16 +34,16 @@ TEST_P(CornerTest, CornersLieAtTwiceTheCentrePlusOrMinusTheSize) {
         for (int y = 1; y <= 3; ++y)
             for (int x = 1; x <= 3; ++x)
                 for (int v = 1; v <= 8; ++v) {
-                    const TPoint3D& p = Cube[z][y][x].Vertices[v];
+                    const TPoint3D& p = GameState.Cube[z][y][x].Vertices[v];
                     SCOPED_TRACE(testing::Message() << "cubie " << z << y << x << " vertex " << v);
                     EXPECT_EQ(p.X, 2 * c.centres[x - 1] + signs[v][0] * c.size);
                     EXPECT_EQ(p.Y, 2 * c.centres[y - 1] + signs[v][1] * c.size);
                     EXPECT_EQ(p.Z, 2 * c.centres[z - 1] + signs[v][2] * c.size);
                 }
     for (int v = 1; v <= 8; ++v) {
-        EXPECT_EQ(CubeBox.Vertices[v].X, signs[v][0] * c.size);
-        EXPECT_EQ(CubeBox.Vertices[v].Y, signs[v][1] * c.size);
-        EXPECT_EQ(CubeBox.Vertices[v].Z, signs[v][2] * c.size);
+        EXPECT_EQ(GameState.CubeBox.Vertices[v].X, signs[v][0] * c.size);
+        EXPECT_EQ(GameState.CubeBox.Vertices[v].Y, signs[v][1] * c.size);
+        EXPECT_EQ(GameState.CubeBox.Vertices[v].Z, signs[v][2] * c.size);
     }
 }
 
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CornerTest,
 
 TEST_F(ConstructionTest, DefaultCornerCubieIsAsDesigned) {
     BuildCube();
-    const TCubie& C = Cube[1][1][1];
+    const TCubie& C = GameState.Cube[1][1][1];
     EXPECT_EQ(C.Vertices[1], (TPoint3D{-69, -69, -69}));
     EXPECT_EQ(C.Vertices[7], (TPoint3D{-23, -23, -23}));
     EXPECT_EQ(C.Angles, (TArray<Extended, 1, 3>{{45, 45, 0}}));
@@ -65,8 +65,8 @@ TEST_F(ConstructionTest, DefaultCornerCubieIsAsDesigned) {
     EXPECT_EQ(C.Colors,
               (TArray<TColor, 1, 6>{{0xFFFF00, 0x808080, 0x0000FF, 0x808080, 0x808080, 0xFF0000}}));
 
-    EXPECT_EQ(Cube[3][3][3].Facelet, (TArray<Byte, 1, 6>{{0, 52, 0, 53, 54, 0}}));
-    EXPECT_EQ(Cube[2][2][2].Facelet, (TArray<Byte, 1, 6>{}));
+    EXPECT_EQ(GameState.Cube[3][3][3].Facelet, (TArray<Byte, 1, 6>{{0, 52, 0, 53, 54, 0}}));
+    EXPECT_EQ(GameState.Cube[2][2][2].Facelet, (TArray<Byte, 1, 6>{}));
 }
 
 // Face f of a cubie is outer exactly when the cubie lies on that side of the whole cube.
@@ -76,7 +76,7 @@ TEST_F(ConstructionTest, OuterFacesAreThoseOnTheSurface) {
     for (int z = 1; z <= 3; ++z)
         for (int y = 1; y <= 3; ++y)
             for (int x = 1; x <= 3; ++x) {
-                const TCubie& C = Cube[z][y][x];
+                const TCubie& C = GameState.Cube[z][y][x];
                 const bool expected[7] = {false, z == 1, z == 3, y == 1, x == 3, y == 3, x == 1};
                 int count = 0;
                 for (int f = 1; f <= 6; ++f) {
@@ -98,7 +98,7 @@ TEST_F(ConstructionTest, InnerFacesAreGreyAndStickersCarryTheirSideColor) {
         for (int y = 1; y <= 3; ++y)
             for (int x = 1; x <= 3; ++x)
                 for (int f = 1; f <= 6; ++f) {
-                    const TCubie& C = Cube[z][y][x];
+                    const TCubie& C = GameState.Cube[z][y][x];
                     EXPECT_EQ(C.Colors[f], C.Outer[f] ? FaceColors[f] : GreyColor)
                         << z << y << x << " face " << f;
                 }
@@ -127,7 +127,7 @@ TEST_P(StickerNumberTest, SideCarriesItsNumbers) {
             index[c.fixed] = c.fixedValue;
             index[c.row] = r;
             index[c.column] = k;
-            const TCubie& C = Cube[index[Z]][index[Y]][index[X]];
+            const TCubie& C = GameState.Cube[index[Z]][index[Y]][index[X]];
             EXPECT_EQ(C.Facelet[c.face], c.numbers[r - 1][k - 1])
                 << "face " << c.face << " row " << r << " column " << k;
         }
@@ -149,7 +149,7 @@ TEST_F(ConstructionTest, StickerNumbersAreOneToFiftyFourOnOuterFacesOnly) {
         for (int y = 1; y <= 3; ++y)
             for (int x = 1; x <= 3; ++x)
                 for (int f = 1; f <= 6; ++f) {
-                    const TCubie& C = Cube[z][y][x];
+                    const TCubie& C = GameState.Cube[z][y][x];
                     EXPECT_EQ(C.Facelet[f] != 0, C.Outer[f] != 0);
                     EXPECT_EQ(C.FaceIds[f], f);
                     if (C.Facelet[f])
@@ -163,33 +163,33 @@ TEST_F(ConstructionTest, StickerNumbersAreOneToFiftyFourOnOuterFacesOnly) {
 
 TEST_F(ConstructionTest, CubeBoxIsCentredAndCarriesNoStickers) {
     BuildCube();
-    EXPECT_EQ(CubeBox.Outer, (TArray<Boolean, 1, 6>{}));
-    EXPECT_EQ(CubeBox.Facelet, (TArray<Byte, 1, 6>{}));
-    EXPECT_EQ(CubeBox.Colors, FaceColors);
-    EXPECT_EQ(CubeBox.Angles, (TArray<Extended, 1, 3>{{45, 45, 0}}));
-    EXPECT_EQ(CubeBox.Vertices[1], (TPoint3D{-23, -23, -23}));
-    EXPECT_EQ(CubeBox.Vertices[7], (TPoint3D{23, 23, 23}));
+    EXPECT_EQ(GameState.CubeBox.Outer, (TArray<Boolean, 1, 6>{}));
+    EXPECT_EQ(GameState.CubeBox.Facelet, (TArray<Byte, 1, 6>{}));
+    EXPECT_EQ(GameState.CubeBox.Colors, FaceColors);
+    EXPECT_EQ(GameState.CubeBox.Angles, (TArray<Extended, 1, 3>{{45, 45, 0}}));
+    EXPECT_EQ(GameState.CubeBox.Vertices[1], (TPoint3D{-23, -23, -23}));
+    EXPECT_EQ(GameState.CubeBox.Vertices[7], (TPoint3D{23, 23, 23}));
 }
 
 TEST_F(ConstructionTest, RebuildRestoresTheSolvedCubeAndKeepsHitRectangles) {
     BuildCube();
-    const TCubeArray first = Cube;
-    const TCubie firstBox = CubeBox;
+    const TCubeArray first = GameState.Cube;
+    const TCubie firstBox = GameState.CubeBox;
 
-    Cube[1][1][1].Colors[1] = 0x123456;
-    Cube[2][3][1].Angles[1] = 100;
-    Cube[3][2][1].FaceRects[4] = TRect{1, 2, 3, 4};
-    CubeBox.Angles[2] = -7;
+    GameState.Cube[1][1][1].Colors[1] = 0x123456;
+    GameState.Cube[2][3][1].Angles[1] = 100;
+    GameState.Cube[3][2][1].FaceRects[4] = TRect{1, 2, 3, 4};
+    GameState.CubeBox.Angles[2] = -7;
     BuildCube();
 
-    EXPECT_EQ(Cube[3][2][1].FaceRects[4], (TRect{1, 2, 3, 4}));
-    Cube[3][2][1].FaceRects[4] = TRect{};
-    EXPECT_EQ(Cube, first);
-    EXPECT_EQ(CubeBox, firstBox);
+    EXPECT_EQ(GameState.Cube[3][2][1].FaceRects[4], (TRect{1, 2, 3, 4}));
+    GameState.Cube[3][2][1].FaceRects[4] = TRect{};
+    EXPECT_EQ(GameState.Cube, first);
+    EXPECT_EQ(GameState.CubeBox, firstBox);
 }
 
 TEST_F(ConstructionTest, InitCubieDoublesTheCentreBeforeAddingTheSize) {
-    CubieSize = 10;
+    GameState.CubieSize = 10;
     TCubie C;
     C.FaceRects[2] = TRect{5, 6, 7, 8};
     InitCubie(C, 1, 2, 3, 4, 5, 6, TPoint3D{0.25L, -1.5L, 3});

@@ -10,65 +10,65 @@ namespace {
 // Every field moved away from its start, through the names the game uses; then a reset gives
 // back a fresh start, field by field.
 TEST(GameStateTest, ResetGivesTheStateOfAFreshStart) {
-    CubieSize = 40;
-    CubieGap = 8;
-    Difficulty = 3;
-    CubeReady = true;
-    FirstActivation = false;
-    LastMouseX = 12.5;
-    LastMouseY = -3;
-    MarqueeTicks = 7;
-    Cube[2][3][1].Colors[4] = 0x123456;
-    UndoCube[1][1][1].Facelet[1] = 9;
-    CubeBox.Angles[2] = 45;
-    FaceVisible[6] = true;
-    PickDown = TFaceletRef{1, 2, 3, 4, 5};
-    PickUp = TFaceletRef{3, 3, 3, 6, 54};
-    Layers[12].Ring[1].Z = 2;
-    LayersBackup[1].FaceRing[12].Face = 1;
-    LayerCubies[7][9].X = 3;
-    LastMove = 0xFF04;
-    TitleText = "VOLTRIX - partie.vx3";
+    GameState.CubieSize = 40;
+    GameState.CubieGap = 8;
+    GameState.Difficulty = 3;
+    GameState.CubeReady = true;
+    GameState.FirstActivation = false;
+    GameState.LastMouseX = 12.5;
+    GameState.LastMouseY = -3;
+    GameState.MarqueeTicks = 7;
+    GameState.Cube[2][3][1].Colors[4] = 0x123456;
+    GameState.UndoCube[1][1][1].Facelet[1] = 9;
+    GameState.CubeBox.Angles[2] = 45;
+    GameState.FaceVisible[6] = true;
+    GameState.PickDown = TFaceletRef{1, 2, 3, 4, 5};
+    GameState.PickUp = TFaceletRef{3, 3, 3, 6, 54};
+    GameState.Layers[12].Ring[1].Z = 2;
+    GameState.LayersBackup[1].FaceRing[12].Face = 1;
+    GameState.LayerCubies[7][9].X = 3;
+    GameState.LastMove = 0xFF04;
+    GameState.TitleText = "VOLTRIX - partie.vx3";
     Random(10);
 
     ResetGameState();
 
-    EXPECT_EQ(CubieSize, 23);
-    EXPECT_EQ(CubieGap, 4);
-    EXPECT_EQ(Difficulty, 25);
-    EXPECT_FALSE(CubeReady);
-    EXPECT_TRUE(FirstActivation);
-    EXPECT_EQ(LastMouseX, 0);
-    EXPECT_EQ(LastMouseY, 0);
-    EXPECT_EQ(MarqueeTicks, 0);
-    EXPECT_EQ(Cube, TCubeArray{});
-    EXPECT_EQ(UndoCube, TCubeArray{});
-    EXPECT_EQ(CubeBox, TCubie{});
-    EXPECT_EQ(FaceVisible, (TArray<bool, 0, 6>{}));
-    EXPECT_EQ(PickDown, TFaceletRef{});
-    EXPECT_EQ(PickUp, TFaceletRef{});
-    EXPECT_EQ(Layers, (TArray<TLayer, 1, 12>{}));
-    EXPECT_EQ(LayersBackup, (TArray<TLayer, 1, 12>{}));
-    EXPECT_EQ(LayerCubies, (TArray<TArray<TFaceletRef, 1, 9>, 1, 12>{}));
-    EXPECT_EQ(LastMove, 0);
-    EXPECT_EQ(TitleText, "");
-    EXPECT_EQ(RandSeed, 0u);
+    EXPECT_EQ(GameState.CubieSize, 23);
+    EXPECT_EQ(GameState.CubieGap, 4);
+    EXPECT_EQ(GameState.Difficulty, 25);
+    EXPECT_FALSE(GameState.CubeReady);
+    EXPECT_TRUE(GameState.FirstActivation);
+    EXPECT_EQ(GameState.LastMouseX, 0);
+    EXPECT_EQ(GameState.LastMouseY, 0);
+    EXPECT_EQ(GameState.MarqueeTicks, 0);
+    EXPECT_EQ(GameState.Cube, TCubeArray{});
+    EXPECT_EQ(GameState.UndoCube, TCubeArray{});
+    EXPECT_EQ(GameState.CubeBox, TCubie{});
+    EXPECT_EQ(GameState.FaceVisible, (TArray<bool, 0, 6>{}));
+    EXPECT_EQ(GameState.PickDown, TFaceletRef{});
+    EXPECT_EQ(GameState.PickUp, TFaceletRef{});
+    EXPECT_EQ(GameState.Layers, (TArray<TLayer, 1, 12>{}));
+    EXPECT_EQ(GameState.LayersBackup, (TArray<TLayer, 1, 12>{}));
+    EXPECT_EQ(GameState.LayerCubies, (TArray<TArray<TFaceletRef, 1, 9>, 1, 12>{}));
+    EXPECT_EQ(GameState.LastMove, 0);
+    EXPECT_EQ(GameState.TitleText, "");
+    EXPECT_EQ(GameState.RandSeed, 0u);
     // Zero is every array's start: a few bytes of the record, read as such.
-    EXPECT_EQ(Cube[3][3][3].Colors[6], 0u);
-    EXPECT_EQ(Layers[1].Ring[12].Facelet, 0);
+    EXPECT_EQ(GameState.Cube[3][3][3].Colors[6], 0u);
+    EXPECT_EQ(GameState.Layers[1].Ring[12].Facelet, 0);
 }
 
 // The names are the record's fields: a copy of the record keeps the whole state.
 TEST(GameStateTest, TheNamesAreTheRecordsFields) {
     ResetGameState();
-    Difficulty = 9;
-    PickDown.Facelet = 17;
+    GameState.Difficulty = 9;
+    GameState.PickDown.Facelet = 17;
     const TGameState kept = GameState;
     ResetGameState();
-    EXPECT_EQ(Difficulty, 25);
+    EXPECT_EQ(GameState.Difficulty, 25);
     GameState = kept;
-    EXPECT_EQ(Difficulty, 9);
-    EXPECT_EQ(PickDown.Facelet, 17);
+    EXPECT_EQ(GameState.Difficulty, 9);
+    EXPECT_EQ(GameState.PickDown.Facelet, 17);
     ResetGameState();
 }
 

@@ -75,32 +75,32 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{2, "  8 26", {8, 26, 0, 0, 0, 0, 0, 0, 99, 99, 99, 99}}));
 
 TEST_F(LayerTablesTest, FirstLayerAsStored) {
-    EXPECT_EQ(Numbers(Layers[1].Ring),
+    EXPECT_EQ(Numbers(GameState.Layers[1].Ring),
               (std::vector<int>{2, 22, 35, 34, 42, 47, 48, 29, 15, 14, 9, 1}));
-    EXPECT_EQ(Numbers(Layers[1].FaceRing),
+    EXPECT_EQ(Numbers(GameState.Layers[1].FaceRing),
               (std::vector<int>{3, 23, 36, 43, 49, 30, 16, 10, 0, 0, 0, 0}));
-    EXPECT_EQ(Layers[1].Ring[1], (TFaceletRef{1, 1, 1, 3, 2}));
-    EXPECT_EQ(Layers[10].FaceRing[8].Facelet, 9);
+    EXPECT_EQ(GameState.Layers[1].Ring[1], (TFaceletRef{1, 1, 1, 3, 2}));
+    EXPECT_EQ(GameState.Layers[10].FaceRing[8].Facelet, 9);
 }
 
 TEST_F(LayerTablesTest, MiddleLayersAndTrailingEntriesCarryNoSticker) {
     for (int c : {2, 5, 8, 11})
-        EXPECT_EQ(Numbers(Layers[c].FaceRing), std::vector<int>(12, 0)) << "layer " << c;
+        EXPECT_EQ(Numbers(GameState.Layers[c].FaceRing), std::vector<int>(12, 0)) << "layer " << c;
     for (int c = 1; c <= 12; ++c)
         for (int j = 9; j <= 12; ++j) {
-            EXPECT_EQ(Layers[c].FaceRing[j].Facelet, 0);
+            EXPECT_EQ(GameState.Layers[c].FaceRing[j].Facelet, 0);
             // Number 0 matches every inner face; the last one in scan order stays.
-            EXPECT_EQ(Layers[c].FaceRing[j], (TFaceletRef{3, 3, 3, 6, 0}));
+            EXPECT_EQ(GameState.Layers[c].FaceRing[j], (TFaceletRef{3, 3, 3, 6, 0}));
         }
 }
 
 // Every entry with a number names the cubie face that carries it.
 TEST_F(LayerTablesTest, EntriesResolveToTheirStickers) {
     for (int c = 1; c <= 12; ++c)
-        for (const auto* half : {&Layers[c].Ring, &Layers[c].FaceRing})
+        for (const auto* half : {&GameState.Layers[c].Ring, &GameState.Layers[c].FaceRing})
             for (const TFaceletRef& e : *half)
                 if (e.Facelet != 0) {
-                    EXPECT_EQ(Cube[e.Z][e.Y][e.X].Facelet[e.Face], e.Facelet);
+                    EXPECT_EQ(GameState.Cube[e.Z][e.Y][e.X].Facelet[e.Face], e.Facelet);
                 }
 }
 
@@ -115,13 +115,13 @@ TEST_F(LayerTablesTest, RingsCrossFourSidesOfOneSlice) {
     for (int c = 1; c <= 12; ++c) {
         std::set<int> sides;
         for (int block = 0; block < 4; ++block) {
-            const int face = Layers[c].Ring[3 * block + 1].Face;
+            const int face = GameState.Layers[c].Ring[3 * block + 1].Face;
             sides.insert(face);
             for (int i = 1; i <= 3; ++i)
-                EXPECT_EQ(Layers[c].Ring[3 * block + i].Face, face) << "layer " << c;
+                EXPECT_EQ(GameState.Layers[c].Ring[3 * block + i].Face, face) << "layer " << c;
         }
         EXPECT_EQ(sides.size(), 4u);
-        for (const TFaceletRef& e : Layers[c].Ring) {
+        for (const TFaceletRef& e : GameState.Layers[c].Ring) {
             const int index[3] = {e.Z, e.Y, e.X};
             EXPECT_EQ(index[slices[c].axis], slices[c].value) << "layer " << c;
         }
@@ -132,8 +132,8 @@ TEST_F(LayerTablesTest, EveryStickerLiesInTwoRingsAndNonCentresInOneFaceRing) {
     std::vector<int> inRings(55, 0), inFaceRings(55, 0);
     for (int c = 1; c <= 9; ++c)
         for (int i = 1; i <= 12; ++i) {
-            ++inRings[Layers[c].Ring[i].Facelet];
-            ++inFaceRings[Layers[c].FaceRing[i].Facelet];
+            ++inRings[GameState.Layers[c].Ring[i].Facelet];
+            ++inFaceRings[GameState.Layers[c].FaceRing[i].Facelet];
         }
     const std::set<int> centres = {11, 24, 27, 28, 31, 44};
     for (int n = 1; n <= 54; ++n) {
@@ -146,7 +146,8 @@ TEST_F(LayerTablesTest, LayerCubiesListEightDistinctCubiesInOrderOfFirstAppearan
     auto cubies = [](int c) {
         std::vector<std::tuple<int, int, int>> list;
         for (int s = 1; s <= 8; ++s)
-            list.emplace_back(LayerCubies[c][s].Z, LayerCubies[c][s].Y, LayerCubies[c][s].X);
+            list.emplace_back(GameState.LayerCubies[c][s].Z, GameState.LayerCubies[c][s].Y,
+                              GameState.LayerCubies[c][s].X);
         return list;
     };
     using T = std::tuple<int, int, int>;
@@ -166,16 +167,17 @@ TEST_F(LayerTablesTest, LayerCubiesListEightDistinctCubiesInOrderOfFirstAppearan
                                          {3, 2, 1},
                                          {3, 1, 1},
                                          {3, 1, 2}}));
-    EXPECT_EQ(LayerCubies[1][1], Layers[1].Ring[1]); // the slot keeps its ring entry
+    EXPECT_EQ(GameState.LayerCubies[1][1],
+              GameState.Layers[1].Ring[1]); // the slot keeps its ring entry
     for (int c = 1; c <= 12; ++c) {
         const auto list = cubies(c);
         EXPECT_EQ(std::set<T>(list.begin(), list.end()).size(), 8u) << "layer " << c;
-        EXPECT_EQ(LayerCubies[c][9], TFaceletRef{}) << "layer " << c;
+        EXPECT_EQ(GameState.LayerCubies[c][9], TFaceletRef{}) << "layer " << c;
     }
 }
 
 TEST_F(LayerTablesTest, BackupEqualsTheTables) {
-    EXPECT_EQ(LayersBackup, Layers);
+    EXPECT_EQ(GameState.LayersBackup, GameState.Layers);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST_F(SolvedTest, AnyTurnUnsolvesAndItsInverseSolvesAgain) {
 // Whichever sticker differs, the reference sticker and the centres included.
 TEST_F(SolvedTest, OneStickerOfAnotherColorIsNotSolved) {
     for (const StickerPlace& s : AllStickers()) {
-        TColor& colour = Cube[s.z][s.y][s.x].Colors[s.face];
+        TColor& colour = GameState.Cube[s.z][s.y][s.x].Colors[s.face];
         const TColor kept = colour;
         colour = 0x010203;
         EXPECT_FALSE(IsSolved()) << "sticker " << s.number;
@@ -51,8 +51,8 @@ TEST_F(SolvedTest, OneStickerOfAnotherColorIsNotSolved) {
 TEST_F(SolvedTest, SidesMayShareAColorAndInnerFacesDoNotCount) {
     for (const StickerPlace& s : AllStickers())
         if (s.face == 2)
-            Cube[s.z][s.y][s.x].Colors[2] = FaceColors[1];
-    Cube[2][2][2].Colors[3] = 0x123456;
+            GameState.Cube[s.z][s.y][s.x].Colors[2] = FaceColors[1];
+    GameState.Cube[2][2][2].Colors[3] = 0x123456;
     EXPECT_TRUE(IsSolved());
 }
 

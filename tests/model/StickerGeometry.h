@@ -39,14 +39,14 @@ inline std::vector<StickerPlace> AllStickers() {
         for (int y = 1; y <= 3; ++y)
             for (int x = 1; x <= 3; ++x)
                 for (int f = 1; f <= 6; ++f)
-                    if (Cube[z][y][x].Outer[f]) {
+                    if (GameState.Cube[z][y][x].Outer[f]) {
                         const auto n = FaceNormal(f);
                         all.push_back(
                             {z,
                              y,
                              x,
                              f,
-                             Cube[z][y][x].Facelet[f],
+                             GameState.Cube[z][y][x].Facelet[f],
                              {2 * (x - 2) + n[0], 2 * (y - 2) + n[1], 2 * (z - 2) + n[2]}});
                     }
     return all;
@@ -55,13 +55,13 @@ inline std::vector<StickerPlace> AllStickers() {
 // Gives every sticker a colour of its own: its number.
 inline void NumberColors() {
     for (const StickerPlace& s : AllStickers())
-        Cube[s.z][s.y][s.x].Colors[s.face] = static_cast<TColor>(s.number);
+        GameState.Cube[s.z][s.y][s.x].Colors[s.face] = static_cast<TColor>(s.number);
 }
 
 // The colour at each place in space.
 inline std::map<std::array<int, 3>, TColor> ColorsByPlace() {
     std::map<std::array<int, 3>, TColor> colours;
     for (const StickerPlace& s : AllStickers())
-        colours[s.at] = Cube[s.z][s.y][s.x].Colors[s.face];
+        colours[s.at] = GameState.Cube[s.z][s.y][s.x].Colors[s.face];
     return colours;
 }

@@ -36,7 +36,7 @@ protected:
     static std::map<int, int> NumberAt() {
         std::map<int, int> at;
         for (const StickerPlace& s : AllStickers())
-            at[s.number] = static_cast<int>(Cube[s.z][s.y][s.x].Colors[s.face]);
+            at[s.number] = static_cast<int>(GameState.Cube[s.z][s.y][s.x].Colors[s.face]);
         return at;
     }
 
@@ -56,11 +56,11 @@ protected:
 TEST_F(TurnsTest, DragFrom41To53TurnsLayer4Forward) {
     EXPECT_EQ(ResolveMove(53, 41), 0xFF04);
     EXPECT_TRUE(DoMove(Pick(53), Pick(41), 0));
-    EXPECT_EQ(LastMove, 0xFF04);
+    EXPECT_EQ(GameState.LastMove, 0xFF04);
     ExpectArrows({{41, 54}, {46, 51}, {53, 48}, {54, 49}, {51, 43}, {48, 36}, {49, 35}, {43, 38},
                   {36, 40}, {35, 41}, {38, 46}, {40, 53}, // ring
                   {39, 52}, {45, 50}, {52, 47}, {50, 42}, {47, 34}, {42, 37}, {34, 39}, {37, 45}});
-    EXPECT_EQ(Layers, LayersBackup);
+    EXPECT_EQ(GameState.Layers, GameState.LayersBackup);
 }
 
 // Every pair of two stickers, pressed then released, on a cube already turned: the game turns
@@ -83,7 +83,8 @@ TEST_F(TurnsTest, EveryPairTurnsAsThePlayerRuleSays) {
             }
             const bool turned = DoMove(Pick(release), Pick(press), 0);
             EXPECT_EQ(turned, expected.Drag(press, release)) << press << " to " << release;
-            EXPECT_EQ(reference::FirstDifference(expected, Cube), 0) << press << " to " << release;
+            EXPECT_EQ(reference::FirstDifference(expected, GameState.Cube), 0)
+                << press << " to " << release;
             turns += turned;
         }
     EXPECT_EQ(turns,
@@ -92,7 +93,7 @@ TEST_F(TurnsTest, EveryPairTurnsAsThePlayerRuleSays) {
 
 TEST_F(TurnsTest, MiddleLayerMoveTurnsTheRingOnly) {
     EXPECT_TRUE(DoMove(TFaceletRef{}, TFaceletRef{}, 0x0105));
-    EXPECT_EQ(LastMove, 0x0105);
+    EXPECT_EQ(GameState.LastMove, 0x0105);
     ExpectArrows({{26, 22},
                   {28, 24},
                   {32, 25},
@@ -108,50 +109,50 @@ TEST_F(TurnsTest, MiddleLayerMoveTurnsTheRingOnly) {
 }
 
 TEST_F(TurnsTest, ReverseDragUndoesTheTurn) {
-    const TCubeArray start = Cube;
+    const TCubeArray start = GameState.Cube;
     ASSERT_TRUE(DoMove(Pick(53), Pick(41), 0));
     EXPECT_EQ(ResolveMove(41, 53), 0x0104);
     ASSERT_TRUE(DoMove(Pick(41), Pick(53), 0));
-    EXPECT_EQ(LastMove, 0x0104);
-    EXPECT_EQ(Cube, start);
+    EXPECT_EQ(GameState.LastMove, 0x0104);
+    EXPECT_EQ(GameState.Cube, start);
 }
 
 TEST_F(TurnsTest, StickersInNeitherRowNorColumnTurnNothing) {
-    LastMove = 0x0107;
-    const TCubeArray start = Cube;
+    GameState.LastMove = 0x0107;
+    const TCubeArray start = GameState.Cube;
     EXPECT_EQ(ResolveMove(32, 41), 0);
     EXPECT_FALSE(DoMove(Pick(32), Pick(41), 0));
-    EXPECT_EQ(LastMove, 0); // the no-move is still recorded
-    EXPECT_EQ(Cube, start);
-    EXPECT_EQ(Layers, LayersBackup);
+    EXPECT_EQ(GameState.LastMove, 0); // the no-move is still recorded
+    EXPECT_EQ(GameState.Cube, start);
+    EXPECT_EQ(GameState.Layers, GameState.LayersBackup);
 }
 
 TEST_F(TurnsTest, StickersOnTwoSidesTouchNothing) {
-    LastMove = 0x0107;
-    const TCubeArray start = Cube;
+    GameState.LastMove = 0x0107;
+    const TCubeArray start = GameState.Cube;
     EXPECT_FALSE(DoMove(Pick(53), Pick(44), 0));
-    EXPECT_EQ(LastMove, 0x0107);
-    EXPECT_EQ(Cube, start);
+    EXPECT_EQ(GameState.LastMove, 0x0107);
+    EXPECT_EQ(GameState.Cube, start);
 }
 
 // A given move turns whatever the picks hold, and they are not read.
 TEST_F(TurnsTest, AGivenMoveIgnoresThePicks) {
     const TFaceletRef nonsense{9, 9, 9, 9, 9};
     EXPECT_TRUE(DoMove(nonsense, TFaceletRef{}, MakeMove(7, 1)));
-    EXPECT_EQ(LastMove, MakeMove(7, 1));
+    EXPECT_EQ(GameState.LastMove, MakeMove(7, 1));
 }
 
 TEST_F(TurnsTest, PicksOutsideTheCubeTurnNothing) {
-    const TCubeArray start = Cube;
+    const TCubeArray start = GameState.Cube;
     EXPECT_FALSE(DoMove(TFaceletRef{0, 0, 0, 4, 0}, TFaceletRef{0, 0, 0, 4, 0}, 0));
     EXPECT_FALSE(DoMove(TFaceletRef{4, 1, 1, 4, 0}, Pick(41), 0));
-    EXPECT_EQ(Cube, start);
+    EXPECT_EQ(GameState.Cube, start);
 }
 
 TEST_F(TurnsTest, LayerZeroIsNoTurn) {
-    LastMove = 0x0101;
+    GameState.LastMove = 0x0101;
     EXPECT_FALSE(ApplyMove(0));
-    EXPECT_EQ(LastMove, 0);
+    EXPECT_EQ(GameState.LastMove, 0);
 }
 
 // Cube index and axis of each layer's slice; the axis of space it turns about.
@@ -221,17 +222,17 @@ INSTANTIATE_TEST_SUITE_P(LayersAndDirections, EveryTurnTest,
                          ::testing::Combine(::testing::Range(1, 13), ::testing::Values(1, 255)));
 
 TEST_F(TurnsTest, FourEqualTurnsGiveTheStart) {
-    const TCubeArray start = Cube;
+    const TCubeArray start = GameState.Cube;
     for (int layer = 1; layer <= 12; ++layer)
         for (int direction : {1, 255}) {
             for (int i = 0; i < 4; ++i)
                 DoMove({}, {}, MakeMove(Byte(layer), Byte(direction)));
-            EXPECT_EQ(Cube, start) << "layer " << layer;
+            EXPECT_EQ(GameState.Cube, start) << "layer " << layer;
         }
 }
 
 TEST_F(TurnsTest, ASequenceFollowedByItsInverseGivesTheStart) {
-    const TCubeArray start = Cube;
+    const TCubeArray start = GameState.Cube;
     std::mt19937 random(2026);
     std::vector<TMove> moves;
     for (int i = 0; i < 200; ++i) {
@@ -240,10 +241,10 @@ TEST_F(TurnsTest, ASequenceFollowedByItsInverseGivesTheStart) {
         moves.push_back(MakeMove(Byte(layer), Byte(direction)));
         DoMove({}, {}, moves.back());
     }
-    EXPECT_NE(Cube, start);
+    EXPECT_NE(GameState.Cube, start);
     for (auto m = moves.rbegin(); m != moves.rend(); ++m)
         DoMove({}, {}, MakeMove(MoveLayer(*m), MoveDirection(*m) == 1 ? 255 : 1));
-    EXPECT_EQ(Cube, start);
+    EXPECT_EQ(GameState.Cube, start);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ public:
     bool AnimationEnabled() override { return enabled; }
     void PaintCube() override {
         events.push_back("paint");
-        painted.push_back(Cube);
+        painted.push_back(GameState.Cube);
     }
     void Sleep(int milliseconds) override {
         events.push_back("sleep " + std::to_string(milliseconds));
@@ -37,7 +37,7 @@ protected:
 
     static std::set<std::tuple<int, int, int>> CubiesOf(int layer) {
         std::set<std::tuple<int, int, int>> cubies;
-        for (const TFaceletRef& s : LayerCubies[layer])
+        for (const TFaceletRef& s : GameState.LayerCubies[layer])
             if (s.Z != 0)
                 cubies.emplace(s.Z, s.Y, s.X);
         return cubies;
@@ -62,14 +62,14 @@ protected:
 };
 
 TEST_F(AnimationTest, PaintsTheTiltPausesThenPaintsItBack) {
-    const TCubeArray before = Cube;
-    const TCubie box = CubeBox;
+    const TCubeArray before = GameState.Cube;
+    const TCubie box = GameState.CubeBox;
     AnimateMove(MakeMove(2, 1), host);
     EXPECT_EQ(host.events, (std::vector<std::string>{"paint", "sleep 100", "paint"}));
     ExpectTilt(host.painted[0], before, 2, 1, 49);
     EXPECT_EQ(host.painted[1], before);
-    EXPECT_EQ(Cube, before);
-    EXPECT_EQ(CubeBox, box);
+    EXPECT_EQ(GameState.Cube, before);
+    EXPECT_EQ(GameState.CubeBox, box);
 }
 
 struct TiltCase {
@@ -81,13 +81,13 @@ class TiltTest : public AnimationTest, public ::testing::WithParamInterface<Tilt
 
 TEST_P(TiltTest, BothDirectionsTiltTheLayersAngle) {
     const TiltCase& c = GetParam();
-    const TCubeArray before = Cube;
+    const TCubeArray before = GameState.Cube;
     for (Byte direction : {Byte{1}, Byte{255}}) {
         host.painted.clear();
         AnimateMove(MakeMove(Byte(c.layer), direction), host);
         ASSERT_EQ(host.painted.size(), 2u);
         ExpectTilt(host.painted[0], before, c.layer, c.angle, 49);
-        EXPECT_EQ(Cube, before);
+        EXPECT_EQ(GameState.Cube, before);
     }
 }
 
@@ -98,28 +98,28 @@ INSTANTIATE_TEST_SUITE_P(Layers, TiltTest,
                                            TiltCase{10, 2}, TiltCase{11, 2}, TiltCase{12, 2}));
 
 TEST_F(AnimationTest, AnAngleOf360OrMoreShowsZeroAndComesBack) {
-    ForEachCubie(Cube, [](TCubie& c, int, int, int) { c.Angles[2] = 361.5L; });
-    const TCubeArray before = Cube;
+    ForEachCubie(GameState.Cube, [](TCubie& c, int, int, int) { c.Angles[2] = 361.5L; });
+    const TCubeArray before = GameState.Cube;
     AnimateMove(MakeMove(7, 255), host);
     ExpectTilt(host.painted[0], before, 7, 2, 0);
-    EXPECT_EQ(Cube, before);
+    EXPECT_EQ(GameState.Cube, before);
 }
 
 TEST_F(AnimationTest, EmptySlotsAreSkipped) {
-    LayerCubies[4][3] = TFaceletRef{}; // (3, 3, 3) no longer listed
-    const TCubeArray before = Cube;
+    GameState.LayerCubies[4][3] = TFaceletRef{}; // (3, 3, 3) no longer listed
+    const TCubeArray before = GameState.Cube;
     AnimateMove(MakeMove(4, 1), host);
     EXPECT_EQ(host.painted[0][3][3][3].Angles[2], 45);
     EXPECT_EQ(host.painted[0][3][2][3].Angles[2], 49);
-    EXPECT_EQ(Cube, before);
+    EXPECT_EQ(GameState.Cube, before);
 }
 
 TEST_F(AnimationTest, SwitchedOffItDoesNothing) {
     host.enabled = false;
-    const TCubeArray before = Cube;
+    const TCubeArray before = GameState.Cube;
     AnimateMove(MakeMove(4, 1), host);
     EXPECT_TRUE(host.events.empty());
-    EXPECT_EQ(Cube, before);
+    EXPECT_EQ(GameState.Cube, before);
 }
 
 } // namespace

@@ -24,11 +24,11 @@ protected:
 };
 
 TEST_F(PaintingTest, NothingIsDrawnOrChangedBeforeTheCubeIsReady) {
-    CubeReady = false;
-    const TCubeArray before = Cube;
+    GameState.CubeReady = false;
+    const TCubeArray before = GameState.Cube;
     PaintCube(canvas, 482, 453);
     EXPECT_TRUE(canvas.calls.empty());
-    EXPECT_EQ(Cube, before);
+    EXPECT_EQ(GameState.Cube, before);
 }
 
 TEST_F(PaintingTest, ClearsToWhiteThenDrawsWithABlackPen) {
@@ -76,7 +76,7 @@ TEST_F(PaintingTest, DefaultViewDrawsInnerFacesBeforeAnySticker) {
 // Sticker polygons come in memory order, each filled by the corners of its face.
 TEST_F(PaintingTest, StickersFollowMemoryOrder) {
     // Each sticker painted in a colour of its own, to read the order back from the canvas.
-    ForEachFace(Cube, [](TCubie& c, const TFaceletRef& face) {
+    ForEachFace(GameState.Cube, [](TCubie& c, const TFaceletRef& face) {
         if (c.Outer[face.Face])
             c.Colors[face.Face] = 0x010000u * face.Facelet;
     });
@@ -92,20 +92,21 @@ TEST_F(PaintingTest, StickersFollowMemoryOrder) {
 
 TEST_F(PaintingTest, HitRectanglesAreRewrittenForEveryFace) {
     const TRect marker{-999, -999, -999, -999};
-    ForEachFace(Cube, [&](TCubie& c, const TFaceletRef& face) { c.FaceRects[face.Face] = marker; });
+    ForEachFace(GameState.Cube,
+                [&](TCubie& c, const TFaceletRef& face) { c.FaceRects[face.Face] = marker; });
     PaintCube(canvas, 482, 453);
-    ForEachFace(Cube, [&](const TCubie& c, const TFaceletRef& face) {
+    ForEachFace(GameState.Cube, [&](const TCubie& c, const TFaceletRef& face) {
         EXPECT_NE(c.FaceRects[face.Face], marker)
             << int(face.Z) << int(face.Y) << int(face.X) << int(face.Face);
     });
     // Face 1 of Cube[1][1][1] faces away, yet it has its rectangle at the start angles: the
     // 32-pixel square around the mean (129, 69) of its corners, the first at (102, 53).
-    EXPECT_FALSE(FaceVisible[1]);
-    EXPECT_EQ(Cube[1][1][1].FaceRects[1], (TRect{113, 53, 145, 85}));
+    EXPECT_FALSE(GameState.FaceVisible[1]);
+    EXPECT_EQ(GameState.Cube[1][1][1].FaceRects[1], (TRect{113, 53, 145, 85}));
 }
 
 TEST_F(PaintingTest, OutOfRangeFaceNumbersAreNotDrawn) {
-    Cube[3][1][3].FaceIds[4] = 200;
+    GameState.Cube[3][1][3].FaceIds[4] = 200;
     PaintCube(canvas, 482, 453);
     EXPECT_EQ(canvas.Polygons().size(), 27u * 3 - 1);
 }

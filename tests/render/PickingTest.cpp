@@ -21,7 +21,8 @@ protected:
     }
 
     static void ClearRectangles() {
-        ForEachFace(Cube, [](TCubie& c, const TFaceletRef& face) { c.FaceRects[face.Face] = {}; });
+        ForEachFace(GameState.Cube,
+                    [](TCubie& c, const TFaceletRef& face) { c.FaceRects[face.Face] = {}; });
     }
 };
 
@@ -32,8 +33,8 @@ TEST_F(PickingTest, CentreOfEveryVisibleStickerPicksIt) {
         for (int y = 1; y <= 3; ++y)
             for (int x = 1; x <= 3; ++x)
                 for (int f = 1; f <= 6; ++f) {
-                    const TCubie& C = Cube[z][y][x];
-                    if (!C.Outer[f] || !FaceVisible[f])
+                    const TCubie& C = GameState.Cube[z][y][x];
+                    if (!C.Outer[f] || !GameState.FaceVisible[f])
                         continue;
                     const TRect& r = C.FaceRects[f];
                     const TFaceletRef self{Byte(z), Byte(y), Byte(x), Byte(f), C.Facelet[f]};
@@ -48,13 +49,14 @@ TEST_F(PickingTest, CentreOfEveryVisibleStickerPicksIt) {
 
 TEST_F(PickingTest, LeftAndTopEdgesAreInsideRightAndBottomOutside) {
     ClearRectangles();
-    Cube[3][3][3].FaceRects[4] = TRect{200, 150, 220, 170}; // sticker 53
+    GameState.Cube[3][3][3].FaceRects[4] = TRect{200, 150, 220, 170}; // sticker 53
     EXPECT_EQ(HitTest(200, 160).Facelet, 53);
     EXPECT_EQ(HitTest(210, 150).Facelet, 53);
     EXPECT_EQ(HitTest(219, 169).Facelet, 53);
     EXPECT_EQ(HitTest(220, 160), TFaceletRef{});
     EXPECT_EQ(HitTest(210, 170), TFaceletRef{});
-    Cube[3][3][3].FaceRects[4] = TRect{205, 160, 205, 160}; // seen edge-on: holds no point
+    GameState.Cube[3][3][3].FaceRects[4] =
+        TRect{205, 160, 205, 160}; // seen edge-on: holds no point
     EXPECT_EQ(HitTest(205, 160), TFaceletRef{});
 }
 
@@ -67,13 +69,13 @@ TEST_F(PickingTest, OutsideEveryRectangleIsNoHit) {
 TEST_F(PickingTest, OnlyVisibleStickersHitFirstInScanOrder) {
     ClearRectangles();
     const TRect square{100, 100, 120, 120};
-    Cube[1][1][1].FaceRects[1] = square;                  // sticker 1, side 1 faces away
-    Cube[1][1][1].FaceRects[2] = square;                  // inner face
-    Cube[2][1][3].FaceRects[4] = TRect{90, 90, 111, 111}; // sticker 26, side 4
-    Cube[1][1][3].FaceRects[3] = square;                  // sticker 7, side 3, earlier in scan
+    GameState.Cube[1][1][1].FaceRects[1] = square;                  // sticker 1, side 1 faces away
+    GameState.Cube[1][1][1].FaceRects[2] = square;                  // inner face
+    GameState.Cube[2][1][3].FaceRects[4] = TRect{90, 90, 111, 111}; // sticker 26, side 4
+    GameState.Cube[1][1][3].FaceRects[3] = square; // sticker 7, side 3, earlier in scan
     EXPECT_EQ(HitTest(105, 105), (TFaceletRef{1, 1, 3, 3, 7}));
     EXPECT_EQ(HitTest(95, 95), (TFaceletRef{2, 1, 3, 4, 26}));
-    Cube[1][1][3].FaceRects[3] = TRect{};
+    GameState.Cube[1][1][3].FaceRects[3] = TRect{};
     EXPECT_EQ(HitTest(105, 105), (TFaceletRef{2, 1, 3, 4, 26}));
     EXPECT_EQ(HitTest(115, 115), TFaceletRef{});
 }

@@ -60,9 +60,9 @@ TEST_P(DefaultVertexTest, LandsOnItsPixel) {
     BuildCube();
     const VertexCase& c = GetParam();
     TMatrix4 M;
-    AnglesMatrix(Cube[c.z][c.y][c.x].Angles, M);
+    AnglesMatrix(GameState.Cube[c.z][c.y][c.x].Angles, M);
     TPoint3D out;
-    TransformPoint(Cube[c.z][c.y][c.x].Vertices[c.vertex], out, M);
+    TransformPoint(GameState.Cube[c.z][c.y][c.x].Vertices[c.vertex], out, M);
     EXPECT_EQ(WindowPixel(out), c.pixel);
 }
 

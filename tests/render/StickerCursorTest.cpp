@@ -35,7 +35,7 @@ TEST(StickerCursorTest, OnlyStickersOfSidesFacingTheViewerCanBeReached) {
         ASSERT_FALSE(spots.empty());
         for (const TStickerSpot& s : spots) {
             EXPECT_TRUE(FaceNumberVisible(
-                Cube[s.Sticker.Z][s.Sticker.Y][s.Sticker.X].FaceIds[s.Sticker.Face]));
+                GameState.Cube[s.Sticker.Z][s.Sticker.Y][s.Sticker.X].FaceIds[s.Sticker.Face]));
             // Each spot's point picks its sticker.
             EXPECT_EQ(HitTest(s.At.X, s.At.Y), s.Sticker) << int(s.Sticker.Facelet);
         }
@@ -51,7 +51,7 @@ TEST(StickerCursorTest, OnlyStickersOfSidesFacingTheViewerCanBeReached) {
 // at, and the search for a point that picks stays short.
 TEST(StickerCursorTest, HugeRectanglesAreLookedAtInsideTheWindowOnly) {
     SpotsOfView(0);
-    Cube[1][1][1].FaceRects[3] = TRect{-2000000000, -2000000000, 2000000000, 2000000000};
+    GameState.Cube[1][1][1].FaceRects[3] = TRect{-2000000000, -2000000000, 2000000000, 2000000000};
     std::vector<TStickerSpot> spots;
     PickableStickers(spots, 482, 453);
     ASSERT_FALSE(spots.empty());

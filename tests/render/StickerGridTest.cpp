@@ -29,19 +29,20 @@ protected:
     }
 
     static TFaceletRef Sticker(int number) {
-        return *FindFace(
-            Cube, [number](const TCubie&, const TFaceletRef& f) { return f.Facelet == number; });
+        return *FindFace(GameState.Cube, [number](const TCubie&, const TFaceletRef& f) {
+            return f.Facelet == number;
+        });
     }
 
     static TPoint Centre(const TFaceletRef& s) {
-        const TRect& r = Cube[s.Z][s.Y][s.X].FaceRects[s.Face];
+        const TRect& r = GameState.Cube[s.Z][s.Y][s.X].FaceRects[s.Face];
         return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     }
 
     // Every sticker of the sides in sight.
     static std::vector<TFaceletRef> InSight() {
         std::vector<TFaceletRef> all;
-        ForEachFace(Cube, [&](const TCubie& c, const TFaceletRef& f) {
+        ForEachFace(GameState.Cube, [&](const TCubie& c, const TFaceletRef& f) {
             if (c.Outer[f.Face] && FaceNumberVisible(c.FaceIds[f.Face]))
                 all.push_back(f);
         });
@@ -102,7 +103,7 @@ TEST_F(StickerGridTest, ArrowsFollowTheNumbersAndThePicture) {
                 if (step->CrossedEdge) {
                     ++crossings;
                     EXPECT_TRUE(n.Z == s.Z && n.Y == s.Y && n.X == s.X && n.Face != s.Face);
-                    EXPECT_TRUE(FaceNumberVisible(Cube[n.Z][n.Y][n.X].FaceIds[n.Face]));
+                    EXPECT_TRUE(FaceNumberVisible(GameState.Cube[n.Z][n.Y][n.X].FaceIds[n.Face]));
                     continue;
                 }
                 const TGridPlace to = GridPlaceOf(n);

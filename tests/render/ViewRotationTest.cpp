@@ -39,30 +39,32 @@ protected:
 
 TEST_F(RotateViewTest, XStepsTheFirstAngleOfBoxAndCubiesOnly) {
     RotateViewX(-20);
-    EXPECT_EQ(CubeBox.Angles, (TArray<Extended, 1, 3>{{25, 45, 0}}));
-    ForEachCubie(Cube, [](const TCubie& c, int, int, int) { EXPECT_EQ(c.Angles, CubeBox.Angles); });
+    EXPECT_EQ(GameState.CubeBox.Angles, (TArray<Extended, 1, 3>{{25, 45, 0}}));
+    ForEachCubie(GameState.Cube, [](const TCubie& c, int, int, int) {
+        EXPECT_EQ(c.Angles, GameState.CubeBox.Angles);
+    });
     RotateViewY(127);
-    EXPECT_EQ(CubeBox.Angles, (TArray<Extended, 1, 3>{{25, 172, 0}}));
-    EXPECT_EQ(Cube[3][2][1].Angles, CubeBox.Angles);
+    EXPECT_EQ(GameState.CubeBox.Angles, (TArray<Extended, 1, 3>{{25, 172, 0}}));
+    EXPECT_EQ(GameState.Cube[3][2][1].Angles, GameState.CubeBox.Angles);
 }
 
 // Visibility follows the new angle before anything is painted.
 TEST_F(RotateViewTest, FaceVisibleMatchesTheNewAngle) {
     RotateViewX(127);
     RotateViewX(8); // 45 + 135 = 180: the cube seen from the other side about x
-    const TArray<bool, 0, 6> afterRotation = FaceVisible;
+    const TArray<bool, 0, 6> afterRotation = GameState.FaceVisible;
     ProjectCubeBox();
-    EXPECT_EQ(afterRotation, FaceVisible);
+    EXPECT_EQ(afterRotation, GameState.FaceVisible);
     EXPECT_NE(afterRotation[2], true); // the cream side turned away
 }
 
 TEST_F(RotateViewTest, EachCubieIsSteppedFromItsOwnValue) {
-    Cube[2][2][2].Angles[1] = 360;
-    CubeBox.Angles[1] = 100;
+    GameState.Cube[2][2][2].Angles[1] = 360;
+    GameState.CubeBox.Angles[1] = 100;
     RotateViewX(5);
-    EXPECT_EQ(CubeBox.Angles[1], 105);
-    EXPECT_EQ(Cube[2][2][2].Angles[1], 0);
-    EXPECT_EQ(Cube[1][1][1].Angles[1], 50);
+    EXPECT_EQ(GameState.CubeBox.Angles[1], 105);
+    EXPECT_EQ(GameState.Cube[2][2][2].Angles[1], 0);
+    EXPECT_EQ(GameState.Cube[1][1][1].Angles[1], 50);
 }
 
 } // namespace

@@ -25,35 +25,35 @@ protected:
 
 TEST_P(VisibilityTest, DepthSumsDecideWhichSidesFaceTheViewer) {
     const ViewCase& c = GetParam();
-    CubeBox.Angles = {{c.a1, c.a2, c.a3}};
-    FaceVisible[0] = true; // must come back false
+    GameState.CubeBox.Angles = {{c.a1, c.a2, c.a3}};
+    GameState.FaceVisible[0] = true; // must come back false
     ProjectCubeBox();
 
     TMatrix4 M;
-    AnglesMatrix(CubeBox.Angles, M);
+    AnglesMatrix(GameState.CubeBox.Angles, M);
     TArray<TPoint3D, 1, 8> t;
     for (int v = 1; v <= 8; ++v)
-        TransformPoint(CubeBox.Vertices[v], t[v], M);
-    EXPECT_FALSE(FaceVisible[0]);
+        TransformPoint(GameState.CubeBox.Vertices[v], t[v], M);
+    EXPECT_FALSE(GameState.FaceVisible[0]);
     for (int f = 1; f <= 6; ++f) {
         const auto& q = FaceVertices[f];
         const Extended sum = ((t[q[1]].Z + t[q[2]].Z) + t[q[3]].Z) + t[q[4]].Z;
         EXPECT_NEAR(static_cast<double>(sum), c.sums[f - 1], 0.01) << "face " << f;
-        EXPECT_EQ(FaceVisible[f], c.visible[f - 1]) << "face " << f;
+        EXPECT_EQ(GameState.FaceVisible[f], c.visible[f - 1]) << "face " << f;
         EXPECT_EQ(FacesViewer(t, q[1], q[2], q[3], q[4]), c.visible[f - 1]);
     }
 }
 
 TEST_P(VisibilityTest, TheVisibleFacesAreComputedWithoutTouchingTheState) {
     const ViewCase& c = GetParam();
-    CubeBox.Angles = {{c.a1, c.a2, c.a3}};
-    for (bool& seen : FaceVisible)
+    GameState.CubeBox.Angles = {{c.a1, c.a2, c.a3}};
+    for (bool& seen : GameState.FaceVisible)
         seen = true;
-    const TArray<bool, 0, 6> visible = VisibleFaces(CubeBox);
+    const TArray<bool, 0, 6> visible = VisibleFaces(GameState.CubeBox);
     EXPECT_FALSE(visible[0]);
     for (int f = 1; f <= 6; ++f) {
         EXPECT_EQ(visible[f], c.visible[f - 1]) << "face " << f;
-        EXPECT_TRUE(FaceVisible[f]) << "face " << f;
+        EXPECT_TRUE(GameState.FaceVisible[f]) << "face " << f;
     }
 }
 
@@ -77,11 +77,11 @@ TEST(FacesViewerTest, AnEdgeOnSideIsNotSeen) {
 }
 
 TEST(FaceNumberVisibleTest, NumbersOutsideOneToSixAreNeverVisible) {
-    FaceVisible = {{true, true, true, true, true, true, true}};
+    GameState.FaceVisible = {{true, true, true, true, true, true, true}};
     EXPECT_TRUE(FaceNumberVisible(6));
     for (Byte id : {Byte{7}, Byte{8}, Byte{200}, Byte{255}})
         EXPECT_FALSE(FaceNumberVisible(id)) << int(id);
-    FaceVisible[0] = false;
+    GameState.FaceVisible[0] = false;
     EXPECT_FALSE(FaceNumberVisible(0));
 }
 

@@ -29,7 +29,7 @@ TEST_P(MoveMappingTest, SolverTurnIsTheGamesSideTurn) {
     BuildLayers();
     ASSERT_TRUE(ApplyMove(SideTurn(GetParam().side, GetParam().clockwise)));
     solver::TCubeFault fault;
-    const solver::TCubieCube game = solver::ReadCube(Cube, fault);
+    const solver::TCubieCube game = solver::ReadCube(GameState.Cube, fault);
     ASSERT_EQ(fault, solver::TCubeFault::None);
     EXPECT_EQ(game, SolverTurn(GetParam()));
 }

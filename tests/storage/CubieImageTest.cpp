@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(CubieImageTest, FieldsLieAtTheirOffsets) {
-    TCubie C = Cube[1][1][1];
+    TCubie C = GameState.Cube[1][1][1];
     C.FaceRects[1] = TRect{-1, 2, 300, 0x01020304};
     C.FaceRects[6] = TRect{7, 8, 9, 10};
     C.Angles[3] = -23;
@@ -66,7 +66,7 @@ TEST_F(CubieImageTest, FieldsLieAtTheirOffsets) {
 }
 
 TEST_F(CubieImageTest, FillBytesAreWrittenAsZero) {
-    const Image image = Write(Cube[2][1][3]);
+    const Image image = Write(GameState.Cube[2][1][3]);
     std::vector<std::size_t> fill;
     for (std::size_t v = 0; v < 8; ++v)
         for (std::size_t c = 0; c < 3; ++c)
@@ -81,7 +81,7 @@ TEST_F(CubieImageTest, EveryBuiltCubieComesBackUnchanged) {
     for (int z = 1; z <= 3; ++z)
         for (int y = 1; y <= 3; ++y)
             for (int x = 1; x <= 3; ++x) {
-                TCubie C = Cube[z][y][x];
+                TCubie C = GameState.Cube[z][y][x];
                 C.FaceRects[3] = TRect{-5, 17, 99, -2147483647 - 1};
                 C.Angles[1] = 359.999L;
                 C.Angles[2] = -138.25L;
@@ -94,7 +94,7 @@ TEST_F(CubieImageTest, EveryBuiltCubieComesBackUnchanged) {
 
 // Reading keeps every byte a file brings, also values the game never builds.
 TEST_F(CubieImageTest, ReadingKeepsOddFieldValues) {
-    Image image = Write(Cube[1][1][1]);
+    Image image = Write(GameState.Cube[1][1][1]);
     image[536] = 9;    // face number outside 1..6
     image[543] = 2;    // flag other than 0 and 1
     image[553] = 200;  // sticker number above 54

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         ResetGameState();
         BuildCube();
-        record = TSavedCube{Cube, CubeBox, 40};
+        record = TSavedCube{GameState.Cube, GameState.CubeBox, 40};
     }
     TSavedCubeBytes Image() const {
         TSavedCubeBytes image;

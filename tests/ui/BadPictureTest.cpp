@@ -18,7 +18,7 @@ private slots:
         QVERIFY(picture.size() > 58806);
         picture[1000] = static_cast<char>(picture[1000] ^ 0x10);
         QVERIFY_THROWS_EXCEPTION(StartupError, TForm1 form(picture));
-        QVERIFY(!CubeReady);
+        QVERIFY(!GameState.CubeReady);
         Application = nullptr;
     }
 };

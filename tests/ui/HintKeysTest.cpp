@@ -26,7 +26,7 @@ bool OneColourPerSide() {
     bool seen[7] = {};
     TColor first[7] = {};
     bool one = true;
-    ForEachFace(Cube, [&](const TCubie& c, const TFaceletRef& f) {
+    ForEachFace(GameState.Cube, [&](const TCubie& c, const TFaceletRef& f) {
         if (!c.Outer[f.Face])
             return;
         if (!seen[f.Face]) {
@@ -41,12 +41,13 @@ bool OneColourPerSide() {
 
 // What the player has not asked to change.
 struct Untouched {
-    TCubeArray cube = Cube, undo = UndoCube;
+    TCubeArray cube = GameState.Cube, undo = GameState.UndoCube;
     bool undoEnabled = Form1->Annuller1->isEnabled();
-    TFaceletRef pickDown = PickDown, pickUp = PickUp, keyPick = Form1->KeyPick();
-    TArray<Extended, 1, 3> view = CubeBox.Angles;
-    Byte difficulty = Difficulty;
-    std::string title = TitleText;
+    TFaceletRef pickDown = GameState.PickDown, pickUp = GameState.PickUp,
+                keyPick = Form1->KeyPick();
+    TArray<Extended, 1, 3> view = GameState.CubeBox.Angles;
+    Byte difficulty = GameState.Difficulty;
+    std::string title = GameState.TitleText;
     QString windowTitle = Form1->windowTitle();
     bool operator==(const Untouched&) const = default;
 };
@@ -74,7 +75,7 @@ void Scramble(int turns) {
 bool SolveSavedCube(const QTemporaryDir& dir, QProcess& solve, std::string& path) {
     path = dir.filePath(QStringLiteral("partie.vx3")).toStdString();
     TSavedCubeBytes image{};
-    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
+    WriteSavedCube(TSavedCube{GameState.Cube, GameState.CubeBox, GameState.Difficulty}, image);
     if (TCubeFile().WriteRecord(path, image.data(), image.size()))
         return false;
     solve.start(QStringLiteral(VOLTRIX_BINARY),
@@ -134,7 +135,7 @@ private slots:
 
     void anImpossibleCubeSaysWhy() {
         // One edge's two stickers swapped: the edge of sides 1 and 3.
-        std::swap(Cube[1][1][2].Colors[1], Cube[1][1][2].Colors[3]);
+        std::swap(GameState.Cube[1][1][2].Colors[1], GameState.Cube[1][1][2].Colors[3]);
         QTest::keyClick(Form1, Qt::Key_H);
         QCOMPARE(Form1->SpokenLine(),
                  QString::fromUtf8("Ce cube ne peut pas être résolu : une arête est retournée."));
@@ -164,12 +165,12 @@ private slots:
         reference::Cube expected;
         expected.TurnSide(3, true);
         expected.TurnSide(4, true);
-        const TCubeArray before = Cube;
+        const TCubeArray before = GameState.Cube;
         QTest::keyClick(Form1, Qt::Key_H, Qt::ShiftModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(Cube != before, AnswerTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(GameState.Cube != before, AnswerTimeout);
         expected.TurnSide(4, false); // at the start view side 4 is F
-        QCOMPARE(reference::FirstDifference(expected, Cube), 0);
-        QCOMPARE(UndoCube, before);
+        QCOMPARE(reference::FirstDifference(expected, GameState.Cube), 0);
+        QCOMPARE(GameState.UndoCube, before);
         QVERIFY(Form1->Annuller1->isEnabled());
         QCOMPARE(Pauses, std::vector<int>{100});
         QCOMPARE(Form1->SpokenLine(), QString::fromUtf8("Tourné, face avant, sens inverse."));
@@ -217,11 +218,11 @@ private slots:
         QTest::keyClick(Form1, Qt::Key_H, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(Form1->Annuller1->isEnabled(), AnswerTimeout);
         QVERIFY(Form1->HintPlaying());
-        const TCubeArray before = Cube;
+        const TCubeArray before = GameState.Cube;
         QTest::keyClick(Form1, Qt::Key_Escape);
         QVERIFY(!Form1->HintPlaying());
         QCOMPARE(Form1->SpokenLine(), QString::fromUtf8("Solution arrêtée."));
-        QCOMPARE(Cube, before); // the stopping key does nothing else
+        QCOMPARE(GameState.Cube, before); // the stopping key does nothing else
         QVERIFY(!OneColourPerSide());
     }
 
@@ -229,8 +230,9 @@ private slots:
     void solveCommandPrintsWhatWins() {
         Scramble(25);
         // A view other than the start's, so that the letters follow the file's view.
-        CubeBox.Angles = {{30, 200, 10}};
-        ForEachCubie(Cube, [](TCubie& c, int, int, int) { c.Angles = CubeBox.Angles; });
+        GameState.CubeBox.Angles = {{30, 200, 10}};
+        ForEachCubie(GameState.Cube,
+                     [](TCubie& c, int, int, int) { c.Angles = GameState.CubeBox.Angles; });
         QTemporaryDir dir;
         std::string path;
         QProcess solve;
@@ -254,7 +256,7 @@ private slots:
     }
 
     void solveCommandRefusesAnImpossibleCube() {
-        std::swap(Cube[1][1][2].Colors[1], Cube[1][1][2].Colors[3]);
+        std::swap(GameState.Cube[1][1][2].Colors[1], GameState.Cube[1][1][2].Colors[3]);
         QTemporaryDir dir;
         std::string path;
         QProcess solve;

@@ -164,7 +164,7 @@ private slots:
                 Form1->OpenDialog1.SetAnswerForTests([saved] { return saved; });
                 QVERIFY(Form1->LoadCube());
             }
-            const int wrong = reference::FirstDifference(StateOf(expected[i]), Cube);
+            const int wrong = reference::FirstDifference(StateOf(expected[i]), GameState.Cube);
             if (wrong != 0)
                 QFAIL(qPrintable(QString("after step %1 (%2): sticker %3 is not as in %4")
                                      .arg(i + 1)
@@ -187,16 +187,16 @@ private slots:
             Form1->PlayMove({}, {}, MakeMove(Byte(layer), Byte(direction)));
             end.Turn(layer, direction);
         }
-        QCOMPARE(reference::FirstDifference(end, Cube), 0);
+        QCOMPARE(reference::FirstDifference(end, GameState.Cube), 0);
         for (int i = 0; i < 1000; ++i)
             QTest::keyClick(Form1, Qt::Key_Backspace);
-        QCOMPARE(reference::FirstDifference(start, Cube), 0);
+        QCOMPARE(reference::FirstDifference(start, GameState.Cube), 0);
         QCOMPARE(Form1->SpokenLine(), QString::fromUtf8("Coup annulé, 0 sur 1000."));
         QTest::keyClick(Form1, Qt::Key_Backspace);
         QCOMPARE(Form1->SpokenLine(), QString::fromUtf8("Aucun coup à annuler."));
         for (int i = 0; i < 1000; ++i)
             QTest::keyClick(Form1, Qt::Key_Backspace, Qt::ShiftModifier);
-        QCOMPARE(reference::FirstDifference(end, Cube), 0);
+        QCOMPARE(reference::FirstDifference(end, GameState.Cube), 0);
         QCOMPARE(Form1->SpokenLine(), QString::fromUtf8("Coup rejoué, 1000 sur 1000."));
         QTest::keyClick(Form1, Qt::Key_Backspace, Qt::ShiftModifier);
         QCOMPARE(Form1->SpokenLine(), QString::fromUtf8("Aucun coup à rejouer."));
@@ -320,12 +320,12 @@ private slots:
         m_now = 3000;
         QTest::keyClick(Form1, Qt::Key_Backspace);
         QCOMPARE(m_boxes.size(), std::size_t{1});
-        QVERIFY(reference::FirstDifference(reference::Cube(), Cube) != 0);
+        QVERIFY(reference::FirstDifference(reference::Cube(), GameState.Cube) != 0);
         m_now = 5000;
         spokenAtStart.clear();
         WhenModal(Form2, [&spokenAtStart] { spokenAtStart = Form1->SpokenLine(); });
         QTest::keyClick(Form1, Qt::Key_Backspace, Qt::ShiftModifier);
-        QCOMPARE(reference::FirstDifference(reference::Cube(), Cube), 0);
+        QCOMPARE(reference::FirstDifference(reference::Cube(), GameState.Cube), 0);
         QCOMPARE(m_boxes.size(), std::size_t{2});
         QCOMPARE(m_boxes[1].text, m_boxes[0].text); // the game's own congratulation
         QVERIFY(spokenAtBox != won);

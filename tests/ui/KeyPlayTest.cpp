@@ -41,11 +41,11 @@ private slots:
     // what it refuses (44 to 34, not in one row).
     void keysAndDragsTurnWhatThePlayerPicks() {
         reference::Cube expected;
-        QCOMPARE(reference::FirstDifference(expected, Cube), 0);
+        QCOMPARE(reference::FirstDifference(expected, GameState.Cube), 0);
         for (const auto& turn : Turns) {
             Drag(StickerCentre(turn[0]), StickerCentre(turn[1]));
             expected.Drag(turn[0], turn[1]);
-            QCOMPARE(reference::FirstDifference(expected, Cube), 0);
+            QCOMPARE(reference::FirstDifference(expected, GameState.Cube), 0);
         }
         QVERIFY(Form1->Annuller1->isEnabled());
 
@@ -62,7 +62,7 @@ private slots:
             Key(key);
             QCOMPARE(int(Form1->KeyPick().Z), 0);
             expected.Drag(turn[0], turn[1]);
-            QCOMPARE(reference::FirstDifference(expected, Cube), 0);
+            QCOMPARE(reference::FirstDifference(expected, GameState.Cube), 0);
             key = key == Qt::Key_Space ? Qt::Key_Return : Qt::Key_Space; // both pick
         }
         QVERIFY(Form1->Annuller1->isEnabled());
@@ -147,15 +147,15 @@ private slots:
         QFETCH(QPoint, drag);
         Form1->pivoterall1->trigger();
         Form1->FormMouseMove(Qt::NoButton, 200, 200); // the drag's start, turning nothing
-        const TCubeArray start = Cube;
-        const TCubie startBox = CubeBox;
+        const TCubeArray start = GameState.Cube;
+        const TCubie startBox = GameState.CubeBox;
         Form1->FormMouseMove(Qt::LeftButton, 200 + drag.x(), 200 + drag.y());
-        const TCubeArray dragged = Cube;
+        const TCubeArray dragged = GameState.Cube;
         QVERIFY(dragged != start);
-        Cube = start;
-        CubeBox = startBox;
+        GameState.Cube = start;
+        GameState.CubeBox = startBox;
         Key(key, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(Cube, dragged);
+        QCOMPARE(GameState.Cube, dragged);
     }
 
     void arrowsMoveTheWindowInMoveMode() {

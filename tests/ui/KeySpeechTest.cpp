@@ -152,13 +152,13 @@ private slots:
         const bool row = first.captured(1) == second.captured(1);
         QVERIFY(row || first.captured(2) == second.captured(2));
         const int number = (row ? first.captured(1) : first.captured(2)).toInt();
-        const TFaceletRef at41 =
-            *FindFace(Cube, [](const TCubie&, const TFaceletRef& f) { return f.Facelet == 41; });
+        const TFaceletRef at41 = *FindFace(
+            GameState.Cube, [](const TCubie&, const TFaceletRef& f) { return f.Facelet == 41; });
         // The colour by its name in the README's words, from the tests' own colour table.
         const std::pair<TColor, const char*> names[] = {{0xFFFF00, "cyan"},  {0xF0FBFF, "blanc"},
                                                         {0x0000FF, "rouge"}, {0xFF00FF, "magenta"},
                                                         {0x00FFFF, "jaune"}, {0xFF0000, "bleu"}};
-        const TColor shown = Cube[at41.Z][at41.Y][at41.X].Colors[at41.Face];
+        const TColor shown = GameState.Cube[at41.Z][at41.Y][at41.X].Colors[at41.Face];
         QString colour;
         for (const auto& [c, name] : names)
             if (c == shown)

@@ -65,7 +65,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form3));
         Form3->TrackBar1->setFocus();
         QTest::keyClick(Form3->TrackBar1, Qt::Key_Left);
-        QCOMPARE(int(CubieSize), 22);
+        QCOMPARE(int(GameState.CubieSize), 22);
         QTest::keyClick(Form3->TrackBar1, Qt::Key_PageUp);
         QCOMPARE(Form3->TrackBar1->value(), 16);
         QVERIFY(Form3->ScrollBar1->focusPolicy() & Qt::TabFocus);

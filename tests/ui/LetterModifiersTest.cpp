@@ -38,15 +38,15 @@ private slots:
     void aLetterWithCtrlOrAltTurnsNothing() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        const TCubeArray before = Cube;
+        const TCubeArray before = GameState.Cube;
         QTest::keyClick(Form1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(Cube, before);
+        QCOMPARE(GameState.Cube, before);
         QVERIFY(!Form1->Annuller1->isEnabled());
         QVERIFY2(!Form1->SpokenLine().startsWith(QString::fromUtf8("Tourné")),
                  qPrintable(Form1->SpokenLine()));
         // The letter alone still turns: the key did reach the window.
         QTest::keyClick(Form1, Qt::Key(key));
-        QVERIFY(Cube != before);
+        QVERIFY(GameState.Cube != before);
     }
 
     // In both drag modes the letters wait: the cube and the window stay as they are.
@@ -60,19 +60,19 @@ private slots:
         QAction* action = mode == "deplacercub1" ? Form1->deplacercub1 : Form1->pivoterall1;
         action->trigger();
         QVERIFY(action->isChecked());
-        const TCubeArray before = Cube;
+        const TCubeArray before = GameState.Cube;
         const QPoint at = Form1->pos();
         for (const Qt::Key letter :
              {Qt::Key_U, Qt::Key_D, Qt::Key_L, Qt::Key_R, Qt::Key_F, Qt::Key_B}) {
             QTest::keyClick(Form1, letter);
             QTest::keyClick(Form1, letter, Qt::ShiftModifier);
         }
-        QCOMPARE(Cube, before);
+        QCOMPARE(GameState.Cube, before);
         QCOMPARE(Form1->pos(), at);
         QVERIFY(!Form1->Annuller1->isEnabled());
         action->trigger();
         QTest::keyClick(Form1, Qt::Key_F);
-        QVERIFY(Cube != before);
+        QVERIFY(GameState.Cube != before);
     }
 
     // What the screen reader says, written from the README's sides (up, down, left, right,

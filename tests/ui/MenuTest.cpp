@@ -116,29 +116,29 @@ private slots:
 
     void undoIsOneLevelDeepAndKeepsTheView() {
         ShowMainWindow();
-        const TCubeArray start = Cube;
+        const TCubeArray start = GameState.Cube;
         QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier); // nothing to undo yet
-        QCOMPARE(Cube, start);
+        QCOMPARE(GameState.Cube, start);
 
         Drag(StickerCentre(41), StickerCentre(53));
-        QVERIFY(Cube != start);
+        QVERIFY(GameState.Cube != start);
         QVERIFY(Form1->Annuller1->isEnabled());
         RotateViewX(20);
-        const TArray<Extended, 1, 3> view = CubeBox.Angles;
+        const TArray<Extended, 1, 3> view = GameState.CubeBox.Angles;
         QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier);
         for (int z = 1; z <= 3; ++z)
             for (int y = 1; y <= 3; ++y)
                 for (int x = 1; x <= 3; ++x) {
-                    QCOMPARE(Cube[z][y][x].Colors, start[z][y][x].Colors);
-                    QCOMPARE(Cube[z][y][x].Angles, view);
+                    QCOMPARE(GameState.Cube[z][y][x].Colors, start[z][y][x].Colors);
+                    QCOMPARE(GameState.Cube[z][y][x].Angles, view);
                 }
-        QCOMPARE(CubeBox.Angles, view);
+        QCOMPARE(GameState.CubeBox.Angles, view);
         QVERIFY(!Form1->Annuller1->isEnabled());
 
         Form1->DoMove({}, {}, 0x0107);
-        const TCubeArray turned = Cube;
+        const TCubeArray turned = GameState.Cube;
         QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Cube, turned); // disabled again: one level only
+        QCOMPARE(GameState.Cube, turned); // disabled again: one level only
     }
 
     void shortcutsRunTheirCommands() {
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(boxes[0].caption, QString("Aide"));
         QTest::keyClick(Form1, Qt::Key_F1, Qt::ControlModifier);
         QCOMPARE(boxes.size(), std::size_t{2});
-        QCOMPARE(boxes[1].text, Lines(AboutText(QString::fromStdString(TitleText))));
+        QCOMPARE(boxes[1].text, Lines(AboutText(QString::fromStdString(GameState.TitleText))));
         QTest::keyClick(Form1, Qt::Key_G, Qt::ControlModifier);
         QVERIFY(Form3->isVisible());
         QVERIFY(!Form3->InModalRun());
@@ -190,7 +190,7 @@ private slots:
         QTest::mouseMove(window, (from + to) / 2);
         QTest::mouseMove(window, to);
         QTest::mouseRelease(window, Qt::MouseButton(button), {}, to);
-        QCOMPARE(LastMove, TMove{0xFF04});
+        QCOMPARE(GameState.LastMove, TMove{0xFF04});
         QVERIFY(Form1->Annuller1->isEnabled());
         const bool right = button == Qt::RightButton;
         QTRY_COMPARE(QApplication::activePopupWidget(),

@@ -103,7 +103,7 @@ private slots:
         Form1->ShowHelpMessage();
         QCOMPARE(Application->Title(), QString("Aide"));
         Form1->ShowAboutMessage();
-        QCOMPARE(Application->Title(), QString::fromStdString(TitleText));
+        QCOMPARE(Application->Title(), QString::fromStdString(GameState.TitleText));
         QCOMPARE(boxes.size(), std::size_t{2});
         QCOMPARE(boxes[0].caption, QString("Aide"));
         QCOMPARE(boxes[0].text, Lines(HelpText()));
@@ -113,9 +113,9 @@ private slots:
             QCOMPARE(box.icon, QMessageBox::NoIcon);
             QCOMPARE(box.buttons, QStringList{"OK"});
         }
-        QCOMPARE(boxes[1].caption, QString::fromStdString(TitleText));
-        QCOMPARE(boxes[1].text, Lines(AboutText(QString::fromStdString(TitleText))));
-        QCOMPARE(Form1->windowTitle(), QString::fromStdString(TitleText));
+        QCOMPARE(boxes[1].caption, QString::fromStdString(GameState.TitleText));
+        QCOMPARE(boxes[1].text, Lines(AboutText(QString::fromStdString(GameState.TitleText))));
+        QCOMPARE(Form1->windowTitle(), QString::fromStdString(GameState.TitleText));
         DestroyGame();
     }
 

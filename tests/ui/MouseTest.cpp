@@ -45,29 +45,29 @@ private slots:
                     from = a;
             QCOMPARE(after.at(n), before.at(from));
         }
-        QCOMPARE(LastMove, TMove{0xFF04});
+        QCOMPARE(GameState.LastMove, TMove{0xFF04});
         QVERIFY(Form1->Annuller1->isEnabled());
-        QCOMPARE(PickDown.Z, Byte{0});
-        QCOMPARE(PickUp.Z, Byte{0});
+        QCOMPARE(GameState.PickDown.Z, Byte{0});
+        QCOMPARE(GameState.PickUp.Z, Byte{0});
         QVERIFY(boxes.empty());
     }
 
     void aReleaseOnThePressedStickerDoesNothing() {
-        UndoCube[2][2][2].Colors[1] = 0x424242; // a marker
-        const TCubeArray cube = Cube;
+        GameState.UndoCube[2][2][2].Colors[1] = 0x424242; // a marker
+        const TCubeArray cube = GameState.Cube;
         Pauses.clear();
         Drag(StickerCentre(44), StickerCentre(44));
         QVERIFY(Pauses.empty());
-        QCOMPARE(Cube, cube);
-        QCOMPARE(UndoCube[2][2][2].Colors[1], TColor{0x424242});
+        QCOMPARE(GameState.Cube, cube);
+        QCOMPARE(GameState.UndoCube[2][2][2].Colors[1], TColor{0x424242});
         QVERIFY(!Form1->Annuller1->isEnabled());
-        QCOMPARE(PickDown.Facelet, Byte{44}); // the picks stay
+        QCOMPARE(GameState.PickDown.Facelet, Byte{44}); // the picks stay
     }
 
     void aPressOutsideTheCubeDoesNothing() {
-        const TCubeArray cube = Cube;
+        const TCubeArray cube = GameState.Cube;
         Drag(QPoint(2, 2), StickerCentre(44));
-        QCOMPARE(Cube, cube);
+        QCOMPARE(GameState.Cube, cube);
         QVERIFY(!Form1->Annuller1->isEnabled());
     }
 
@@ -82,13 +82,13 @@ private slots:
     void releasesThatTurnNothingStillCountAsAttempts() {
         QFETCH(int, press);
         QFETCH(int, release);
-        UndoCube[2][2][2].Colors[1] = 0x424242;
+        GameState.UndoCube[2][2][2].Colors[1] = 0x424242;
         bool startDialogShown = false;
         WhenModal(Form2, [&] { startDialogShown = true; });
-        const TCubeArray cube = Cube;
+        const TCubeArray cube = GameState.Cube;
         Drag(StickerCentre(press), StickerCentre(release));
-        QCOMPARE(Cube, cube);
-        QCOMPARE(UndoCube, cube);
+        QCOMPARE(GameState.Cube, cube);
+        QCOMPARE(GameState.UndoCube, cube);
         QVERIFY(Form1->Annuller1->isEnabled());
         QCOMPARE(boxes.size(), std::size_t{1});
         QVERIFY(boxes[0].text.startsWith("*   Bravo! vous avez gagnier  *  "));
@@ -108,19 +108,20 @@ private slots:
         Drag(StickerCentre(2), StickerCentre(22));
         QVERIFY(IsSolvedNow());
         QCOMPARE(boxes.size(), std::size_t{1});
-        QCOMPARE(boxes[0].text, Lines(CongratulationText(1, QString::fromStdString(TitleText))));
-        QCOMPARE(boxes[0].caption, QString::fromStdString(TitleText));
+        QCOMPARE(boxes[0].text,
+                 Lines(CongratulationText(1, QString::fromStdString(GameState.TitleText))));
+        QCOMPARE(boxes[0].caption, QString::fromStdString(GameState.TitleText));
         QVERIFY(startDialogAfterwards);
     }
 
     void inEitherModeAReleaseDoesNothing() {
         Form1->deplacercub1->trigger();
-        const TCubeArray cube = Cube;
+        const TCubeArray cube = GameState.Cube;
         QTest::mousePress(Form1, Qt::LeftButton, {}, StickerCentre(41));
-        QCOMPARE(PickDown.Facelet, Byte{41}); // the press is still recorded
+        QCOMPARE(GameState.PickDown.Facelet, Byte{41}); // the press is still recorded
         QTest::mouseRelease(Form1, Qt::LeftButton, {}, StickerCentre(53));
-        QCOMPARE(Cube, cube);
-        QCOMPARE(PickDown.Facelet, Byte{41});
+        QCOMPARE(GameState.Cube, cube);
+        QCOMPARE(GameState.PickDown.Facelet, Byte{41});
         QVERIFY(!Form1->Annuller1->isEnabled());
     }
 
@@ -140,16 +141,16 @@ private slots:
         const QPoint p = StickerCentre(44);
         QTest::mouseMove(Form1, QPoint(1, 1));
         QTest::mouseMove(Form1, p); // no button: only the last position is kept
-        QCOMPARE(CubeBox.Angles[1], Extended(45));
-        QCOMPARE(LastMouseX, Extended(p.x()));
+        QCOMPARE(GameState.CubeBox.Angles[1], Extended(45));
+        QCOMPARE(GameState.LastMouseX, Extended(p.x()));
         QTest::mousePress(Form1, Qt::LeftButton, {}, p);
         QTest::mouseMove(Form1, p + QPoint(-7, 12));
-        QCOMPARE(CubeBox.Angles[1], Extended(45 + 12)); // vertical: the first angle
-        QCOMPARE(CubeBox.Angles[2], Extended(45 + 7));  // leftward: the second grows
-        QCOMPARE(Cube[2][3][1].Angles, CubeBox.Angles);
+        QCOMPARE(GameState.CubeBox.Angles[1], Extended(45 + 12)); // vertical: the first angle
+        QCOMPARE(GameState.CubeBox.Angles[2], Extended(45 + 7));  // leftward: the second grows
+        QCOMPARE(GameState.Cube[2][3][1].Angles, GameState.CubeBox.Angles);
         // More than 127 pixels: the low eight bits, signed.
         Form1->FormMouseMove(Qt::LeftButton, p.x() - 7, p.y() + 12 + 130);
-        QCOMPARE(CubeBox.Angles[1], Extended(57 - 126));
+        QCOMPARE(GameState.CubeBox.Angles[1], Extended(57 - 126));
         QTest::mouseRelease(Form1, Qt::LeftButton, {}, p);
         QCOMPARE(Form1->FormCursor(), crNoDrop);
     }
@@ -203,11 +204,11 @@ private slots:
                 send(QEvent::MouseMove, at, Qt::NoButton);
                 QCOMPARE(Form1->FormCursor(), want ? crHandPoint : crDefault);
                 send(QEvent::MouseButtonPress, at, Qt::LeftButton);
-                if (PickDown.Facelet != want)
+                if (GameState.PickDown.Facelet != want)
                     QFAIL(qPrintable(QString("(%1, %2): sticker %3, not %4")
                                          .arg(at.x())
                                          .arg(at.y())
-                                         .arg(PickDown.Facelet)
+                                         .arg(GameState.PickDown.Facelet)
                                          .arg(want)));
                 send(QEvent::MouseButtonRelease, at, Qt::LeftButton);
             }
@@ -216,7 +217,7 @@ private slots:
 private:
     static bool IsSolvedNow() {
         for (const StickerPlace& s : AllStickers())
-            if (Cube[s.z][s.y][s.x].Colors[s.face] != FaceColors[s.face])
+            if (GameState.Cube[s.z][s.y][s.x].Colors[s.face] != FaceColors[s.face])
                 return false;
         return true;
     }
@@ -224,7 +225,7 @@ private:
     static std::map<int, TColor> ColorOfSticker() {
         std::map<int, TColor> colours;
         for (const StickerPlace& s : AllStickers())
-            colours[s.number] = Cube[s.z][s.y][s.x].Colors[s.face];
+            colours[s.number] = GameState.Cube[s.z][s.y][s.x].Colors[s.face];
         return colours;
     }
 

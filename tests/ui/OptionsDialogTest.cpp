@@ -101,8 +101,8 @@ private slots:
         QCOMPARE(Form3->Label2->palette().color(QPalette::WindowText), Navy);
         QCOMPARE(Form3->Label4->font().pixelSize(), 24);
         // Creating the dialog ran no handler.
-        QCOMPARE(CubieSize, Byte{23});
-        QCOMPARE(Difficulty, Byte{25});
+        QCOMPARE(GameState.CubieSize, Byte{23});
+        QCOMPARE(GameState.Difficulty, Byte{25});
     }
 
     void sliderSetsTheSize_data() {
@@ -128,10 +128,10 @@ private slots:
         QFETCH(int, gap);
         Form3->TrackBar1->setValue(position == 15 ? 14 : 15);
         Form3->TrackBar1->setValue(position);
-        QCOMPARE(int(CubieSize), size);
-        QCOMPARE(int(CubieGap), gap);
-        QCOMPARE(CubeBox.Vertices[7].X, Extended(size));
-        QCOMPARE(Cube[3][3][3].Vertices[7].X, Extended(2 * (size + 2 * gap) + size));
+        QCOMPARE(int(GameState.CubieSize), size);
+        QCOMPARE(int(GameState.CubieGap), gap);
+        QCOMPARE(GameState.CubeBox.Vertices[7].X, Extended(size));
+        QCOMPARE(GameState.Cube[3][3][3].Vertices[7].X, Extended(2 * (size + 2 * gap) + size));
     }
 
     // The puzzle and the view survive any number of size changes; only geometry changes.
@@ -140,30 +140,30 @@ private slots:
             Form1->DoMove({}, {}, m);
         RotateViewX(-30);
         RotateViewY(100);
-        const TCubeArray before = Cube;
+        const TCubeArray before = GameState.Cube;
         for (int position : {20, 0, 7, 0}) {
             Form3->TrackBar1->setValue(position);
             for (int z = 1; z <= 3; ++z)
                 for (int y = 1; y <= 3; ++y)
                     for (int x = 1; x <= 3; ++x) {
-                        QCOMPARE(Cube[z][y][x].Colors, before[z][y][x].Colors);
-                        QCOMPARE(Cube[z][y][x].Angles, before[z][y][x].Angles);
+                        QCOMPARE(GameState.Cube[z][y][x].Colors, before[z][y][x].Colors);
+                        QCOMPARE(GameState.Cube[z][y][x].Angles, before[z][y][x].Angles);
                     }
-            QCOMPARE(CubeBox.Angles, before[1][1][1].Angles);
+            QCOMPARE(GameState.CubeBox.Angles, before[1][1][1].Angles);
         }
-        QCOMPARE(Cube[1][1][1].Vertices[1].X, Extended(-24));
-        const TCubeArray once = Cube;
+        QCOMPARE(GameState.Cube[1][1][1].Vertices[1].X, Extended(-24));
+        const TCubeArray once = GameState.Cube;
         Form3->TrackBar1Change(); // the slider may report one position twice
-        QCOMPARE(Cube, once);
+        QCOMPARE(GameState.Cube, once);
     }
 
     void scrollBarSetsTheDifficulty() {
         Form3->ScrollBar1->setValue(0);
-        QCOMPARE(Difficulty, Byte{0});
+        QCOMPARE(GameState.Difficulty, Byte{0});
         Form3->ScrollBar1->setValue(100);
-        QCOMPARE(Difficulty, Byte{100});
+        QCOMPARE(GameState.Difficulty, Byte{100});
         Form3->ScrollBar1->setValue(150);
-        QCOMPARE(Difficulty, Byte{100});
+        QCOMPARE(GameState.Difficulty, Byte{100});
     }
 
     // Left toward "-", Right toward "+"; the wheel and the arrow buttons as a scroll bar's.
@@ -192,7 +192,7 @@ private slots:
         for (const auto& step : steps) {
             step.act();
             QCOMPARE(bar->value(), step.expected);
-            QCOMPARE(int(Difficulty), step.expected);
+            QCOMPARE(int(GameState.Difficulty), step.expected);
         }
     }
 
@@ -203,7 +203,7 @@ private slots:
         Form3->ScrollBar1->setValue(40);
         QTest::mouseClick(Form3->Button1, Qt::LeftButton);
         QVERIFY(!Form3->isVisible());
-        QCOMPARE(Difficulty, Byte{40});
+        QCOMPARE(GameState.Difficulty, Byte{40});
         Form3->ShowModeless();
         Form3->close();
         QVERIFY(!Form3->isVisible());
@@ -215,20 +215,20 @@ private slots:
         QTest::mouseClick(Form3->CheckBox1, Qt::LeftButton);
         QVERIFY(!Form3->CheckBox1->isChecked());
         Form3->PageControl2->setCurrentWidget(Form3->TabSheet3);
-        const TCubeArray before = Cube;
+        const TCubeArray before = GameState.Cube;
         QTest::mouseClick(Form3->Shape2, Qt::LeftButton);
         QTest::mouseClick(Form3->Label3, Qt::LeftButton);
-        QCOMPARE(Cube, before);
+        QCOMPARE(GameState.Cube, before);
     }
 
     // Checked, a turn paints its layer tilted and pauses 100 ms on it; unchecked, neither.
     void animationSettingIsTheCheckBox() {
         QVERIFY(Form3->CheckBox2->isChecked());
-        const TCubeArray before = Cube;
+        const TCubeArray before = GameState.Cube;
         std::vector<TCubeArray> duringPauses;
         Form1->SetPauseForTests([&](int milliseconds) {
             Pauses.push_back(milliseconds);
-            duringPauses.push_back(Cube);
+            duringPauses.push_back(GameState.Cube);
         });
         Form1->AnimateMove(0xFF04);
         QCOMPARE(Pauses, std::vector<int>{100});
@@ -239,7 +239,7 @@ private slots:
                 for (int x = 1; x <= 3; ++x)
                     tilted += !(duringPauses[0][z][y][x] == before[z][y][x]);
         QCOMPARE(tilted, 8); // the ring of the turned layer (its centre stays), and only it
-        QCOMPARE(Cube, before);
+        QCOMPARE(GameState.Cube, before);
 
         Form3->ShowModeless();
         QTest::mouseClick(Form3->CheckBox2, Qt::LeftButton);
@@ -247,7 +247,7 @@ private slots:
         Pauses.clear();
         Form1->AnimateMove(0xFF04);
         QVERIFY(Pauses.empty());
-        QCOMPARE(Cube, before);
+        QCOMPARE(GameState.Cube, before);
     }
 };
 

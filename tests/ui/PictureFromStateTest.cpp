@@ -36,7 +36,7 @@ namespace {
 QImage FreshFrame() {
     const TGameState kept = GameState;
     TSavedCubeBytes image{};
-    WriteSavedCube(TSavedCube{Cube, CubeBox, Difficulty}, image);
+    WriteSavedCube(TSavedCube{GameState.Cube, GameState.CubeBox, GameState.Difficulty}, image);
     StartFreshCube();
     if (ApplySavedCube(image))
         qFatal("the record of a state in play was refused");
@@ -150,7 +150,7 @@ private:
     void CheckFrame(const QString& step) {
         const QImage& frame = Form1->Frame();
         const std::vector<reference::Quad> quads =
-            reference::FilledFaces(Cube, reference::SidesFacing(CubeBox));
+            reference::FilledFaces(GameState.Cube, reference::SidesFacing(GameState.CubeBox));
         int checked = 0;
         for (const reference::Quad& q : quads) {
             if (q.facelet == 0)

@@ -14,7 +14,7 @@
 
 // The main window on screen in the default view, past its start dialog.
 inline void ShowMainWindow() {
-    FirstActivation = false;
+    GameState.FirstActivation = false;
     Form1->Timer1->stop(); // tests tick the timer themselves
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
@@ -25,11 +25,12 @@ inline void ShowMainWindow() {
 
 // The centre of a sticker's hit rectangle, by its number.
 inline QPoint StickerCentre(int number) {
-    const std::optional<TFaceletRef> face = FindFace(
-        Cube, [number](const TCubie&, const TFaceletRef& f) { return f.Facelet == number; });
+    const std::optional<TFaceletRef> face =
+        FindFace(GameState.Cube,
+                 [number](const TCubie&, const TFaceletRef& f) { return f.Facelet == number; });
     if (!face)
         return {};
-    const TRect& r = Cube[face->Z][face->Y][face->X].FaceRects[face->Face];
+    const TRect& r = GameState.Cube[face->Z][face->Y][face->X].FaceRects[face->Face];
     return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
 

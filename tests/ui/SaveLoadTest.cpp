@@ -34,9 +34,9 @@ private slots:
 
     void saveLoadAndSaveAgainGiveTheSameBytes() {
         Scramble();
-        Difficulty = 37;
-        const TCubeArray cube = Cube;
-        const TCubie box = CubeBox;
+        GameState.Difficulty = 37;
+        const TCubeArray cube = GameState.Cube;
+        const TCubie box = GameState.CubeBox;
         const QString first = Path("first"), second = Path("second.vx3");
         Save(first + ".vx3");
         QCOMPARE(QFileInfo(first + ".vx3").size(), qint64(SavedCubeSize));
@@ -44,17 +44,17 @@ private slots:
 
         Form1->BuildCube(); // something else on screen, another difficulty
         Form1->PaintCube();
-        Difficulty = 3;
+        GameState.Difficulty = 3;
         QVERIFY(Load(first + ".vx3"));
-        QCOMPARE(Colors(Cube), Colors(cube));
-        QCOMPARE(CubeBox.Angles, box.Angles);
+        QCOMPARE(Colors(GameState.Cube), Colors(cube));
+        QCOMPARE(GameState.CubeBox.Angles, box.Angles);
         for (int z = 1; z <= 3; ++z)
             for (int y = 1; y <= 3; ++y)
                 for (int x = 1; x <= 3; ++x) {
-                    QCOMPARE(Cube[z][y][x].Angles, cube[z][y][x].Angles);
-                    QCOMPARE(Cube[z][y][x].Facelet, cube[z][y][x].Facelet);
+                    QCOMPARE(GameState.Cube[z][y][x].Angles, cube[z][y][x].Angles);
+                    QCOMPARE(GameState.Cube[z][y][x].Facelet, cube[z][y][x].Facelet);
                 }
-        QCOMPARE(Difficulty, Byte{37});
+        QCOMPARE(GameState.Difficulty, Byte{37});
         QCOMPARE(Form3->ScrollBar1->value(), 37);
         QCOMPARE(Form1->Frame(), picture);
 
@@ -68,10 +68,10 @@ private slots:
         Save(Path("a.vx3"));
         QByteArray longer = Bytes(Path("a.vx3")) + QByteArray(1000, '\x7F');
         Write(Path("long.vx3"), longer);
-        const TCubeArray cube = Cube;
+        const TCubeArray cube = GameState.Cube;
         Form1->BuildCube();
         QVERIFY(Load(Path("long.vx3")));
-        QCOMPARE(Colors(Cube), Colors(cube));
+        QCOMPARE(Colors(GameState.Cube), Colors(cube));
     }
 
     // The geometry comes from the file, not from the slider.
@@ -79,10 +79,10 @@ private slots:
         Form3->TrackBar1->setValue(20);
         Save(Path("large.vx3"));
         Form3->TrackBar1->setValue(0);
-        QCOMPARE(Cube[3][3][3].Vertices[7].X, Extended(10 * 2 + 8));
+        QCOMPARE(GameState.Cube[3][3][3].Vertices[7].X, Extended(10 * 2 + 8));
         QVERIFY(Load(Path("large.vx3")));
-        QCOMPARE(Cube[3][3][3].Vertices[7].X, Extended(38 * 2 + 28));
-        QCOMPARE(int(CubieSize), 8);
+        QCOMPARE(GameState.Cube[3][3][3].Vertices[7].X, Extended(38 * 2 + 28));
+        QCOMPARE(int(GameState.CubieSize), 8);
         QCOMPARE(Form3->TrackBar1->value(), 0);
     }
 
@@ -92,21 +92,21 @@ private slots:
         bytes[int(SavedDifficultyOffset)] = char(200);
         Write(Path("d200.vx3"), bytes);
         QVERIFY(Load(Path("d200.vx3")));
-        QCOMPARE(Difficulty, Byte{100});
+        QCOMPARE(GameState.Difficulty, Byte{100});
         QCOMPARE(Form3->ScrollBar1->value(), 100);
         // With the bar already at 100 it does not move, and the stored value stays.
         QVERIFY(Load(Path("d200.vx3")));
-        QCOMPARE(Difficulty, Byte{200});
+        QCOMPARE(GameState.Difficulty, Byte{200});
     }
 
     void cancellingChangesNothingAndWritesNothing() {
         Form1->SaveDialog1.SetAnswerForTests([] { return std::nullopt; });
         Form1->SaveCube();
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
-        const TCubeArray cube = Cube;
+        const TCubeArray cube = GameState.Cube;
         Form1->OpenDialog1.SetAnswerForTests([] { return std::nullopt; });
         QVERIFY(!Form1->LoadCube());
-        QCOMPARE(Cube, cube);
+        QCOMPARE(GameState.Cube, cube);
         QVERIFY(boxes.empty());
     }
 
@@ -228,17 +228,17 @@ private:
     }
 
     void ExpectRefusedLoad(const QString& path, const QString& message) {
-        const TCubeArray cube = Cube;
-        const TCubie box = CubeBox;
-        const Byte difficulty = Difficulty;
+        const TCubeArray cube = GameState.Cube;
+        const TCubie box = GameState.CubeBox;
+        const Byte difficulty = GameState.Difficulty;
         boxes.clear();
         QVERIFY(!Load(path));
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].kind, MessageKind::Error);
         QVERIFY2(boxes[0].text.startsWith(message), qPrintable(boxes[0].text));
-        QCOMPARE(Cube, cube);
-        QCOMPARE(CubeBox, box);
-        QCOMPARE(Difficulty, difficulty);
+        QCOMPARE(GameState.Cube, cube);
+        QCOMPARE(GameState.CubeBox, box);
+        QCOMPARE(GameState.Difficulty, difficulty);
     }
 
     static QByteArray Bytes(const QString& path) {

@@ -15,8 +15,9 @@ namespace {
 
 // The view at these angles, painted.
 void SetView(Extended a1, Extended a2, Extended a3) {
-    CubeBox.Angles = {{a1, a2, a3}};
-    ForEachCubie(Cube, [&](TCubie& c, int, int, int) { c.Angles = CubeBox.Angles; });
+    GameState.CubeBox.Angles = {{a1, a2, a3}};
+    ForEachCubie(GameState.Cube,
+                 [&](TCubie& c, int, int, int) { c.Angles = GameState.CubeBox.Angles; });
     Form1->ProjectCubeBox();
     Form1->PaintCube();
 }
@@ -63,17 +64,17 @@ private slots:
         TurnAway(expected);
         SetView(angles[0], angles[1], angles[2]);
         for (int i = 0; i < 6; ++i) {
-            const TCubeArray before = Cube;
+            const TCubeArray before = GameState.Cube;
             Pauses.clear();
             QTest::keyClick(Form1, letters[i]);
             expected.TurnSide(sides[i], true);
-            QCOMPARE(reference::FirstDifference(expected, Cube), 0);
+            QCOMPARE(reference::FirstDifference(expected, GameState.Cube), 0);
             QVERIFY(Form1->Annuller1->isEnabled());
             QCOMPARE(Pauses, std::vector<int>{100}); // the turn's animation
-            QCOMPARE(UndoCube, before);
+            QCOMPARE(GameState.UndoCube, before);
             QTest::keyClick(Form1, letters[i], Qt::ShiftModifier);
             expected.TurnSide(sides[i], false);
-            QCOMPARE(Cube, before); // byte for byte: colours, angles, rectangles
+            QCOMPARE(GameState.Cube, before); // byte for byte: colours, angles, rectangles
         }
     }
 
@@ -99,12 +100,12 @@ private slots:
     // The letters leave the menu's own shortcuts alone, and do nothing in the drag modes.
     void lettersWaitInTheDragModes() {
         Form1->pivoterall1->trigger();
-        const TCubeArray before = Cube;
+        const TCubeArray before = GameState.Cube;
         QTest::keyClick(Form1, Qt::Key_F);
-        QCOMPARE(Cube, before);
+        QCOMPARE(GameState.Cube, before);
         Form1->pivoterall1->trigger();
         QTest::keyClick(Form1, Qt::Key_F);
-        QVERIFY(Cube != before);
+        QVERIFY(GameState.Cube != before);
     }
 
     // The last letter that solves the cube wins the game as a drag does.

@@ -105,19 +105,19 @@ private slots:
         constexpr int secondLayers[25] = {4,  6, 3, 10, 4, 6, 2, 10, 4, 9, 11, 6, 10,
                                           10, 1, 2, 2,  6, 1, 7, 1,  9, 8, 9,  8};
         reference::Cube expected;
-        RandSeed = 0;
+        GameState.RandSeed = 0;
 
-        Cube[1][1][1].Colors[1] = 0x123456; // a game in play
+        GameState.Cube[1][1][1].Colors[1] = 0x123456; // a game in play
         RotateAway();
         Pauses.clear();
         PressNewCube();
         for (int layer : firstLayers)
             expected.Turn(layer, 1);
         ExpectColors(expected);
-        QCOMPARE(RandSeed, std::uint32_t{0x29a1d909});
+        QCOMPARE(GameState.RandSeed, std::uint32_t{0x29a1d909});
         // One pause before the scramble and one after each of its 25 turns, 50 ms each.
         QCOMPARE(Pauses, std::vector<int>(26, 50));
-        QCOMPARE(CubeBox.Angles, (TArray<Extended, 1, 3>{{45, 45, 0}})); // the view reset
+        QCOMPARE(GameState.CubeBox.Angles, (TArray<Extended, 1, 3>{{45, 45, 0}})); // the view reset
         PressNewCube();
         expected = reference::Cube();
         for (int layer : secondLayers)
@@ -142,8 +142,8 @@ private slots:
             for (int y = 1; y <= 3; ++y)
                 for (int x = 1; x <= 3; ++x)
                     for (int f = 1; f <= 6; ++f)
-                        if (const int n = Cube[z][y][x].Facelet[f]; n != 0)
-                            QVERIFY2(Cube[z][y][x].Colors[f] == expected[n - 1],
+                        if (const int n = GameState.Cube[z][y][x].Facelet[f]; n != 0)
+                            QVERIFY2(GameState.Cube[z][y][x].Colors[f] == expected[n - 1],
                                      qPrintable(QString("sticker %1").arg(n)));
     }
 
@@ -152,17 +152,17 @@ private slots:
         Form1->DoMove({}, {}, 0x0104);
         PressNewCube();
         QVERIFY(IsSolved());
-        QCOMPARE(RandSeed, 0u);
+        QCOMPARE(GameState.RandSeed, 0u);
     }
 
     // Closing the dialog repaints the cube it covered, whether or not the platform has made
     // the main window active again by then.
     void closingTheDialogRepaintsTheCube() {
         Form1->PaintCube();
-        Cube[2][2][3].FaceRects[4] = TRect{}; // a paint rewrites every rectangle
+        GameState.Cube[2][2][3].FaceRects[4] = TRect{}; // a paint rewrites every rectangle
         WhenModal(Form2, [] {});
         Form2->ShowModal();
-        QTRY_VERIFY(Cube[2][2][3].FaceRects[4] != TRect{});
+        QTRY_VERIFY(GameState.Cube[2][2][3].FaceRects[4] != TRect{});
     }
 
     void theOptionsDialogIsUsableFromTheStartDialog() {
@@ -189,10 +189,10 @@ private slots:
 
     void theCloseBoxLeavesTheCube() {
         Form1->DoMove({}, {}, 0x0104);
-        const TCubeArray cube = Cube;
+        const TCubeArray cube = GameState.Cube;
         WhenModal(Form2, [] {});
         QCOMPARE(Form2->ShowModal(), 0);
-        QCOMPARE(Cube, cube);
+        QCOMPARE(GameState.Cube, cube);
     }
 
     void thePictureShowsTheAboutMessage() {
@@ -200,8 +200,8 @@ private slots:
                   [] { QTest::mouseClick(Form2->Image1, Qt::LeftButton, {}, QPoint(60, 100)); });
         Form2->ShowModal();
         QCOMPARE(boxes.size(), std::size_t{1});
-        QCOMPARE(boxes[0].text, Lines(AboutText(QString::fromStdString(TitleText))));
-        QCOMPARE(boxes[0].caption, QString::fromStdString(TitleText));
+        QCOMPARE(boxes[0].text, Lines(AboutText(QString::fromStdString(GameState.TitleText))));
+        QCOMPARE(boxes[0].caption, QString::fromStdString(GameState.TitleText));
     }
 
     void quitEndsTheProgram() {
@@ -213,12 +213,12 @@ private slots:
 
 private:
     static void ExpectColors(const reference::Cube& expected) {
-        QCOMPARE(reference::FirstDifference(expected, Cube), 0);
+        QCOMPARE(reference::FirstDifference(expected, GameState.Cube), 0);
     }
 
     static void RotateAway() {
-        CubeBox.Angles[1] = 100;
-        ForEachCubie(Cube, [](TCubie& c, int, int, int) { c.Angles[1] = 100; });
+        GameState.CubeBox.Angles[1] = 100;
+        ForEachCubie(GameState.Cube, [](TCubie& c, int, int, int) { c.Angles[1] = 100; });
     }
 
     static void PressNewCube() {

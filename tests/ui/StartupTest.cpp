@@ -36,13 +36,13 @@ private slots:
     }
 
     void creationBuildsTheCubeAndSetsTheTitle() {
-        QVERIFY(CubeReady);
-        QVERIFY(FirstActivation);
-        QCOMPARE(Cube[3][3][3].Facelet[5], Byte{54});
-        QCOMPARE(QString::fromStdString(TitleText),
+        QVERIFY(GameState.CubeReady);
+        QVERIFY(GameState.FirstActivation);
+        QCOMPARE(GameState.Cube[3][3][3].Facelet[5], Byte{54});
+        QCOMPARE(QString::fromStdString(GameState.TitleText),
                  QString("VOLTRIX : le cube qui  flotte sur le bureau - tournez ses tranches, "
                          "unifiez ses faces !   "));
-        QCOMPARE(Application->Title(), QString::fromStdString(TitleText));
+        QCOMPARE(Application->Title(), QString::fromStdString(GameState.TitleText));
         QCOMPARE(Form1->windowTitle(), Application->Title());
         QVERIFY(!Form1->Image1->isVisible());
         QCOMPARE(Form1->Image1->geometry(), QRect(128, 96, 129, 153));
@@ -56,7 +56,7 @@ private slots:
         bool form1DisabledDuringRun = false;
         WhenModal(Form2, [&] { form1DisabledDuringRun = !Form1->isEnabled(); });
         Form1->show();
-        QTRY_VERIFY(!FirstActivation);
+        QTRY_VERIFY(!GameState.FirstActivation);
         QVERIFY(form1DisabledDuringRun);
         QVERIFY(!Form2->isVisible());
         QVERIFY(Form1->isEnabled());

@@ -62,25 +62,25 @@ private slots:
     void automaticRotationTurnsOneDegreeATick() {
         Form1->automatique->trigger();
         Tick(36);
-        QCOMPARE(CubeBox.Angles[1], Extended(81));
-        QCOMPARE(CubeBox.Angles[2], Extended(81));
-        QCOMPARE(Cube[3][1][2].Angles[1], Extended(81));
-        QCOMPARE(CubeBox.Angles[3], Extended(0));
+        QCOMPARE(GameState.CubeBox.Angles[1], Extended(81));
+        QCOMPARE(GameState.CubeBox.Angles[2], Extended(81));
+        QCOMPARE(GameState.Cube[3][1][2].Angles[1], Extended(81));
+        QCOMPARE(GameState.CubeBox.Angles[3], Extended(0));
     }
 
     // Painting rewrites every hit rectangle: an untouched one shows no paint happened.
     void theTimerNeverPaintsWithoutAutomaticRotation() {
-        Cube[1][1][1].FaceRects[1] = TRect{-9, -9, -9, -9};
+        GameState.Cube[1][1][1].FaceRects[1] = TRect{-9, -9, -9, -9};
         Tick(20);
-        QCOMPARE(Cube[1][1][1].FaceRects[1], (TRect{-9, -9, -9, -9}));
+        QCOMPARE(GameState.Cube[1][1][1].FaceRects[1], (TRect{-9, -9, -9, -9}));
         Form1->automatique->trigger();
-        CubeReady = false;
+        GameState.CubeReady = false;
         Tick(3);
-        QCOMPARE(CubeBox.Angles[1], Extended(45));
-        QCOMPARE(Cube[1][1][1].FaceRects[1], (TRect{-9, -9, -9, -9}));
-        CubeReady = true;
+        QCOMPARE(GameState.CubeBox.Angles[1], Extended(45));
+        QCOMPARE(GameState.Cube[1][1][1].FaceRects[1], (TRect{-9, -9, -9, -9}));
+        GameState.CubeReady = true;
         Tick(1);
-        QVERIFY(Cube[1][1][1].FaceRects[1] != (TRect{-9, -9, -9, -9}));
+        QVERIFY(GameState.Cube[1][1][1].FaceRects[1] != (TRect{-9, -9, -9, -9}));
     }
 
 private:

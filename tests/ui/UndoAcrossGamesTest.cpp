@@ -66,7 +66,8 @@ private slots:
         TurnAway(earlier);
         Drag(StickerCentre(41), StickerCentre(53));
         QVERIFY(Form1->Annuller1->isEnabled());
-        QVERIFY(reference::FirstDifference(earlier, Cube) != 0); // the drag turned a layer
+        QVERIFY(reference::FirstDifference(earlier, GameState.Cube) !=
+                0); // the drag turned a layer
         if (load)
             QVERIFY(Form1->LoadCube());
         else
@@ -74,7 +75,7 @@ private slots:
         QVERIFY(boxes.empty());
         QVERIFY(Form1->Annuller1->isEnabled());
         Form1->Annuller1->trigger();
-        QCOMPARE(reference::FirstDifference(earlier, Cube), 0);
+        QCOMPARE(reference::FirstDifference(earlier, GameState.Cube), 0);
         QVERIFY(!Form1->Annuller1->isEnabled());
     }
 
@@ -87,14 +88,14 @@ private slots:
     void aNewCubeTurnsItsWholeDifficulty() {
         QFETCH(int, difficulty);
         Form1->SetDifficulty(difficulty);
-        RandSeed = 0;
+        GameState.RandSeed = 0;
         ReferenceRandom random;
         reference::Cube expected;
         for (int turn = 0; turn < difficulty; ++turn)
             expected.Turn(random.Next(11) + 1, 1);
         Form2->Button1Click();
-        QCOMPARE(reference::FirstDifference(expected, Cube), 0);
-        QCOMPARE(RandSeed, random.seed); // no draw more, none fewer
+        QCOMPARE(reference::FirstDifference(expected, GameState.Cube), 0);
+        QCOMPARE(GameState.RandSeed, random.seed); // no draw more, none fewer
     }
 
     // In Pivotement manuel a drag from sticker to sticker turns the view, never a layer.
@@ -107,12 +108,12 @@ private slots:
         QTest::mousePress(Form1, Qt::LeftButton, {}, from);
         QTest::mouseMove(Form1, from + QPoint(2, 1));
         QTest::mouseMove(Form1, from + QPoint(4, 2));
-        QVERIFY(CubeBox.Angles[1] != Extended(45)); // the view turned
+        QVERIFY(GameState.CubeBox.Angles[1] != Extended(45)); // the view turned
         // Released on a sticker of the pressed one's row, where it lies now.
         const QPoint to = StickerCentre(53);
         QVERIFY(!to.isNull());
         QTest::mouseRelease(Form1, Qt::LeftButton, {}, to);
-        QCOMPARE(reference::FirstDifference(expected, Cube), 0);
+        QCOMPARE(reference::FirstDifference(expected, GameState.Cube), 0);
         QVERIFY(!Form1->Annuller1->isEnabled());
         QVERIFY(boxes.empty());
     }

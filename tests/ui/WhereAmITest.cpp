@@ -16,18 +16,19 @@ namespace {
 // Head on: side 2 (white) in front, 3 (red) up, 4 (magenta) right, 1 (cyan) at the back,
 // 5 (yellow) down and 6 (blue) on the left, as the tests' projection has it.
 void HeadOn() {
-    CubeBox.Angles = {{0, 0, 0}};
-    ForEachCubie(Cube, [&](TCubie& c, int, int, int) { c.Angles = CubeBox.Angles; });
+    GameState.CubeBox.Angles = {{0, 0, 0}};
+    ForEachCubie(GameState.Cube,
+                 [&](TCubie& c, int, int, int) { c.Angles = GameState.CubeBox.Angles; });
     Form1->ProjectCubeBox();
     Form1->PaintCube();
 }
 
 // The line a key says, the cube left as it was.
 QString Said(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const TCubeArray before = Cube;
-    const TCubie box = CubeBox;
+    const TCubeArray before = GameState.Cube;
+    const TCubie box = GameState.CubeBox;
     Key(key, modifiers);
-    if (Cube != before || !(CubeBox == box))
+    if (GameState.Cube != before || !(GameState.CubeBox == box))
         return QString::fromUtf8("(the cube changed)");
     return Form1->SpokenLine();
 }
@@ -117,8 +118,9 @@ private slots:
     void sidesReadAtTheStartView() {
         QFETCH(int, key);
         QFETCH(QString, line);
-        CubeBox.Angles = {{45, 45, 0}};
-        ForEachCubie(Cube, [&](TCubie& c, int, int, int) { c.Angles = CubeBox.Angles; });
+        GameState.CubeBox.Angles = {{45, 45, 0}};
+        ForEachCubie(GameState.Cube,
+                     [&](TCubie& c, int, int, int) { c.Angles = GameState.CubeBox.Angles; });
         Form1->ProjectCubeBox();
         Form1->PaintCube();
         Key(Qt::Key_U);
@@ -130,7 +132,7 @@ private slots:
         Key(Qt::Key_L);
         // The cursor on the front's middle: sticker 5 of the front side's nine.
         const std::optional<TFaceletRef> middle =
-            FindFace(Cube, [](const TCubie& c, const TFaceletRef& f) {
+            FindFace(GameState.Cube, [](const TCubie& c, const TFaceletRef& f) {
                 return f.Face == 2 && f.X == 2 && f.Y == 2 && c.Outer[2];
             });
         QVERIFY(middle);
