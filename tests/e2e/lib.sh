@@ -45,6 +45,14 @@ e2e_end() {
         ! ours "$pid" || kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
+    # And what those left behind: a program under a wrapper (kwin_wayland under
+    # dbus-run-session) outlives it, and once its X server has gone it may spin for good,
+    # loading the machine every test after shares. Ours by the home each was given.
+    local left
+    left=$(grep -lzxF "HOME=$E2E_DIR/home" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3) || true
+    for pid in $left; do
+        [ "$pid" -eq "$$" ] || ! ours "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    done
     if [ "$E2E_OK" -eq 1 ] && [ "$status" -eq 0 ]; then
         rm -rf "$E2E_DIR"
     else
