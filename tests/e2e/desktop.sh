@@ -40,7 +40,7 @@ xsetroot -solid "#3A6EA5"
 # The window below the game, started first.
 "$click_target" "$below" >"$E2E_DIR/clicks" 2>"$E2E_DIR/click-target.err" &
 E2E_PIDS+=($!)
-wait_for "the window below" sh -c "xdotool search --onlyvisible --name '^click target$'"
+wait_for "the window below" x_search --onlyvisible --name '^click target$'
 start_game "$binary"
 # Tiled, the main window is not the cube's size: it is the one that is not the dialog.
 main_window() {
@@ -49,7 +49,7 @@ main_window() {
     else
         local dialog
         dialog=$(game_window 129 277) || return 1
-        xdotool search --onlyvisible --pid "$GAME_PID" | grep -vx "$dialog" | head -n1 | grep .
+        grep -vx "$dialog" <<<"$(x_search --onlyvisible --pid "$GAME_PID")" | head -n1 | grep .
     fi
 }
 wait_for "the main window" main_window
@@ -85,7 +85,7 @@ close_dialog() {
     fi
     CLOSING=$1
     press_escape() { keys_to "$CLOSING" Escape; }
-    closed() { ! grep -qx "$CLOSING" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
+    closed() { game_window_gone "$CLOSING"; }
     until_done "window $CLOSING to close" press_escape closed
 }
 
@@ -162,7 +162,7 @@ close_options() {
         return
     fi
     click_validate() { click_in "$options" 84 161; } # "VALIDER"
-    options_gone() { ! xdotool search --onlyvisible --pid "$GAME_PID" | grep -qx "$options"; }
+    options_gone() { game_window_gone "$options"; }
     until_done "the options dialog to close" click_validate options_gone
 }
 close_options
@@ -240,9 +240,9 @@ wait_for_cube "the turned layer" --scramble 25 0xFF04
 # A right click on a sticker: the menu opens where the button was released; "Annuller "
 # undoes the turn.
 read -r x y < <(centre 44)
-before=$(xdotool search --onlyvisible --pid "$GAME_PID")
+before=$(x_search --onlyvisible --pid "$GAME_PID")
 xdotool mousemove "$x" "$y" click 3
-new_window() { xdotool search --onlyvisible --pid "$GAME_PID" | grep -vxF "$before" | head -n1 | grep .; }
+new_window() { grep -vxF "$before" <<<"$(x_search --onlyvisible --pid "$GAME_PID")" | head -n1 | grep .; }
 wait_for "the popup menu" new_window
 menu_at=$(window_origin "$(new_window)")
 near "${menu_at% *}" "$x" && near "${menu_at#* }" "$y" || fail "the menu opened at ($menu_at), the click at ($x $y)"
@@ -271,11 +271,12 @@ keys_back "the save dialog"
 # "Déplacer ", then a drag from a sticker: the window follows it.
 if [ "$tiling" -eq 0 ]; then
     read -r x y < <(centre 44)
-    before=$(xdotool search --onlyvisible --pid "$GAME_PID")
+    before=$(x_search --onlyvisible --pid "$GAME_PID")
     xdotool mousemove "$x" "$y" click 3
     wait_for "the popup menu" new_window
     xdotool key d # "Déplacer "
-    wait_for "the popup menu to close" sh -c "! xdotool search --onlyvisible --pid $GAME_PID | grep -vxF '$before'"
+    menu_closed() { [ -z "$(grep -vxF "$before" <<<"$(x_search --onlyvisible --pid "$GAME_PID")")" ]; }
+    wait_for "the popup menu to close" menu_closed
     origin=$(window_origin "$(toplevel "$MAIN")")
     drag_window_from "$x" "$y"
     moved_by() {

@@ -81,7 +81,7 @@ game_stack_report() {
     sed -n '/^Thread 1 /,$p' "$E2E_DIR/game-stack.txt" | grep -E '^#[0-9]+ ' | cut -c1-160 | head -n 12
     # And its windows as the X server has them.
     local w
-    for w in $(xdotool search --pid "$GAME_PID" 2>/dev/null); do
+    for w in $(x_search --pid "$GAME_PID" 2>/dev/null); do
         xwininfo -id "$w" 2>/dev/null | awk -v w="$w" '/Width:/ { wd = $2 } /Height:/ { h = $2 }
             /Map State:/ { m = $3 } END { printf "window %s: %sx%s, %s", w, wd, h, m }'
         echo " $(xprop -id "$w" WM_STATE 2>/dev/null | grep 'window state' | xargs)"
@@ -264,6 +264,41 @@ start_wm() {
     wait_for "the window manager to manage a window" "$VOLTRIX_WM_READY"
 }
 
+# x_search ARGUMENTS...: xdotool search, asked again when a window went away while xdotool
+# walked the tree: that stops it with an X error (BadWindow), status 1 and nothing printed,
+# which a check for a window gone would take for an answer, and a plain search for a failure.
+# Seen under load: marco destroys the frame of a dialog just closed a while after. Its status
+# otherwise as xdotool's: 0 when found, 1 when not; 2 when every try met an error.
+x_search() {
+    local errors=$E2E_DIR/x-search.$BASHPID.err found status end
+    end=$(patience_end)
+    while :; do
+        status=0
+        found=$(xdotool search "$@" 2>"$errors") || status=$?
+        grep -q 'X Error' "$errors" || break
+        if [ "$SECONDS" -ge "$end" ]; then
+            echo "xdotool search $* met X errors until the deadline: $(head -n1 "$errors")" >&2
+            found='' status=2
+            break
+        fi
+        sleep 0.05
+    done
+    grep -v 'X Error' "$errors" >&2 || true
+    rm -f "$errors"
+    [ -z "$found" ] || printf '%s\n' "$found"
+    return "$status"
+}
+
+# game_window_gone WINDOW: the window is none of the game's on screen (and xdotool could say).
+game_window_gone() {
+    local shown status=0
+    shown=$(x_search --onlyvisible --pid "$GAME_PID") || status=$?
+    [ "$status" -le 1 ] && ! grep -qxF "$1" <<<"$shown"
+}
+
+# shown_count: how many windows of the game are on screen.
+shown_count() { grep -c . <<<"$(x_search --onlyvisible --pid "$GAME_PID")" || true; }
+
 # shown_normally WINDOW: mapped, and in the normal state for the window manager (not
 # minimised, not withdrawn).
 shown_normally() {
@@ -281,7 +316,7 @@ start_game() {
 # game_window WIDTH HEIGHT: prints the id of the game's visible window of that client size.
 game_window() {
     local w
-    for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+    for w in $(x_search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
         eval "$(xdotool getwindowgeometry --shell "$w")"
         if [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ]; then
             echo "$w"
@@ -355,7 +390,11 @@ pixels() {
 }
 
 # start_dialog_gone: true once no start dialog is on screen.
-start_dialog_gone() { ! xdotool search --onlyvisible --name '^VOLTRIX$' >/dev/null 2>&1; }
+start_dialog_gone() {
+    local status=0
+    x_search --onlyvisible --name '^VOLTRIX$' >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 1 ]
+}
 
 # until_done DESCRIPTION ACTION CHECK: runs ACTION, which sends a key or a click and says by
 # its status whether the server could deliver it (0) or not (LOST: the window did not have
@@ -429,7 +468,7 @@ close_start_dialog() {
 }
 
 # start_dialog: prints the id of the start dialog on screen.
-start_dialog() { xdotool search --onlyvisible --name '^VOLTRIX$' 2>/dev/null | head -n1 | grep .; }
+start_dialog() { x_search --onlyvisible --name '^VOLTRIX$' 2>/dev/null | head -n1 | grep .; }
 
 # stickers_shown SHOT WX WY CENTRES...: true when every sticker the helper lists (with its
 # turn codes) shows its colour at its centre in a new screenshot SHOT.
@@ -472,7 +511,7 @@ near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
 # scaled_main: prints the id of the main window at its size at SCALE.
 scaled_main() {
     local w
-    for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+    for w in $(x_search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
         eval "$(xdotool getwindowgeometry --shell "$w")"
         if near "$WIDTH" "$(size 482)" && near "$HEIGHT" "$(size 453)"; then
             echo "$w"
@@ -523,9 +562,9 @@ wait_for_cube() {
 
 # menu LETTER: opens the popup menu from the keyboard and chooses the item by its access letter.
 menu() {
-    MENU_BEFORE=$(xdotool search --onlyvisible --pid "$GAME_PID" | wc -l)
+    MENU_BEFORE=$(shown_count)
     open_menu() { keys_to "$MAIN" Menu; }
-    menu_shown() { [ "$(xdotool search --onlyvisible --pid "$GAME_PID" | wc -l)" -gt "$MENU_BEFORE" ]; }
+    menu_shown() { [ "$(shown_count)" -gt "$MENU_BEFORE" ]; }
     until_done "the popup menu" open_menu menu_shown
     xdotool key "$1"
 }
@@ -566,7 +605,7 @@ window_shot() {
 # window is MAIN where that is set (a tiling window manager gives it a size of its own).
 other_window() {
     local w
-    for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+    for w in $(x_search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
         [ "$w" != "${MAIN:-}" ] || continue
         eval "$(xdotool getwindowgeometry --shell "$w")"
         if ! { near "$WIDTH" "$(size 482)" && near "$HEIGHT" "$(size 453)"; } &&
@@ -580,14 +619,14 @@ other_window() {
 
 # wait_window_gone ID: until the window is no longer shown.
 wait_window_gone() {
-    wait_for "window $1 to close" sh -c "! xdotool search --onlyvisible --pid $GAME_PID | grep -qx $1"
+    wait_for "window $1 to close" game_window_gone "$1"
 }
 
 # close_window ID: asks the window manager to close the window until it has gone.
 close_window() {
     CLOSING=$1
     send_close_request() { close_request "$CLOSING"; }
-    closed() { ! grep -qx "$CLOSING" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
+    closed() { game_window_gone "$CLOSING"; }
     until_done "window $CLOSING to close" send_close_request closed
 }
 
@@ -596,7 +635,7 @@ answer_box() {
     wait_for "the message box" other_window
     BOX=$(waited)
     press_ok() { keys_to "$BOX" Return; }
-    box_gone() { ! grep -qx "$BOX" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
+    box_gone() { game_window_gone "$BOX"; }
     until_done "window $BOX to close" press_ok box_gone
 }
 
@@ -605,7 +644,7 @@ file_dialog() {
     wait_for "the file dialog" other_window
     FILE_DIALOG=$(waited)
     FILE_PATH=$1
-    file_dialog_gone() { ! grep -qx "$FILE_DIALOG" <<<"$(xdotool search --onlyvisible --pid "$GAME_PID")"; }
+    file_dialog_gone() { game_window_gone "$FILE_DIALOG"; }
     type_path() {
         keys_to "$FILE_DIALOG" ctrl+a || return
         xdotool type --delay 5 "$FILE_PATH"

@@ -10,7 +10,7 @@ start_play "$1" "$2"
 close_start_dialog
 game=$(toplevel "$MAIN")
 wait_for_cube "the solved cube"
-windows=$(xdotool search --onlyvisible --pid "$GAME_PID" | wc -l)
+windows=$(shown_count)
 
 # A right click on a white part would reach whatever lies below, not the game: the X server
 # sends a click to the window under the pointer, and the game's window has a hole there.
@@ -19,9 +19,11 @@ windows=$(xdotool search --onlyvisible --pid "$GAME_PID" | wc -l)
 # On the cube it opens the menu; Escape closes it.
 read -r x y < <(centre 44)
 xdotool mousemove "$x" "$y" click 3
-wait_for "the popup menu" sh -c "[ \$(xdotool search --onlyvisible --pid $GAME_PID | wc -l) -gt $windows ]"
+menu_open() { [ "$(shown_count)" -gt "$windows" ]; }
+wait_for "the popup menu" menu_open
 xdotool key Escape
-wait_for "the popup menu to close" sh -c "[ \$(xdotool search --onlyvisible --pid $GAME_PID | wc -l) -eq $windows ]"
+menu_closed() { [ "$(shown_count)" -eq "$windows" ]; }
+wait_for "the popup menu to close" menu_closed
 
 drag 41 53 # layer 4 forward
 wait_for_cube "the turned layer" 0xFF04

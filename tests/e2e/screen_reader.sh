@@ -40,7 +40,7 @@ said_in() { [ "$(lines "$1")" -gt 0 ]; }
 send_keys "$DIALOG" Tab
 wait_for "the load button spoken" said "Charger un cube"
 xdotool key Return
-file_dialog_up() { xdotool search --onlyvisible --name '^Charger un cube$' >/dev/null 2>&1; }
+file_dialog_up() { x_search --onlyvisible --name '^Charger un cube$' >/dev/null 2>&1; }
 wait_for "the load dialog" file_dialog_up
 # The list's files by their names as the player moves through it.
 wait_for "the file name field spoken" said "Nom du fichier"
@@ -104,7 +104,7 @@ for box in "F1 Pour jouer au Voltrix" "ctrl+F1 Retrouvez d'autres Jeux sur"; do
     # The keys back on the cube, and Orca saying so (the window's short description) before
     # the next key.
     back_on_cube() {
-        focused "$MAIN" && ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qxF "$box_window" &&
+        focused "$MAIN" && ! grep -qxF "$box_window" <<<"$(x_search --onlyvisible --name '.')" &&
             [ "$(lines "I : les consignes.")" -gt "$where_before" ]
     }
     wait_for "the keys back on the cube after $key" back_on_cube

@@ -44,10 +44,11 @@ done
 # menu_item LETTER: a right click on a sticker opens the menu; the letter chooses an item.
 menu_item() {
     local x y windows
-    windows=$(xdotool search --onlyvisible --pid "$GAME_PID" | wc -l)
+    windows=$(shown_count)
     read -r x y < <(centre 44)
     xdotool mousemove "$x" "$y" click 3
-    wait_for "the popup menu" sh -c "[ \$(xdotool search --onlyvisible --pid $GAME_PID | wc -l) -gt $windows ]"
+    menu_open() { [ "$(shown_count)" -gt "$windows" ]; }
+    wait_for "the popup menu" menu_open
     xdotool key "$1"
 }
 menu_item i # "Pivotement  automatique "

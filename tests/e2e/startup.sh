@@ -28,7 +28,7 @@ dialog=$(waited)
 wait_for "the start dialog at its place" outer_at "$dialog" 456 156
 [ "$(xdotool getwindowname "$dialog")" = "VOLTRIX" ] || fail "start dialog caption"
 count=0
-for w in $(xdotool search --onlyvisible --pid "$GAME_PID"); do
+for w in $(x_search --onlyvisible --pid "$GAME_PID"); do
     eval "$(xdotool getwindowgeometry --shell "$w")"
     if [ "$WIDTH" -eq 482 ] && [ "$HEIGHT" -eq 453 ]; then count=$((count + 1)); fi
 done
