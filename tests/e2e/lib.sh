@@ -296,6 +296,14 @@ game_window_gone() {
     [ "$status" -le 1 ] && ! grep -qxF "$1" <<<"$shown"
 }
 
+# client_size WINDOW: sets WIDTH and HEIGHT to the window's client size; fails when the window
+# has gone meanwhile.
+client_size() {
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) && [ -n "$geometry" ] || return 1
+    eval "$geometry"
+}
+
 # shown_count: how many windows of the game are on screen.
 shown_count() { grep -c . <<<"$(x_search --onlyvisible --pid "$GAME_PID")" || true; }
 
@@ -317,7 +325,7 @@ start_game() {
 game_window() {
     local w
     for w in $(x_search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
+        client_size "$w" || continue
         if [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ]; then
             echo "$w"
             return 0
@@ -512,7 +520,7 @@ near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
 scaled_main() {
     local w
     for w in $(x_search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
+        client_size "$w" || continue
         if near "$WIDTH" "$(size 482)" && near "$HEIGHT" "$(size 453)"; then
             echo "$w"
             return 0
@@ -607,7 +615,7 @@ other_window() {
     local w
     for w in $(x_search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
         [ "$w" != "${MAIN:-}" ] || continue
-        eval "$(xdotool getwindowgeometry --shell "$w")"
+        client_size "$w" || continue
         if ! { near "$WIDTH" "$(size 482)" && near "$HEIGHT" "$(size 453)"; } &&
             ! { near "$WIDTH" "$(size 129)" && near "$HEIGHT" "$(size 277)"; }; then
             echo "$w"

@@ -29,7 +29,7 @@ wait_for "the start dialog at its place" outer_at "$dialog" 456 156
 [ "$(xdotool getwindowname "$dialog")" = "VOLTRIX" ] || fail "start dialog caption"
 count=0
 for w in $(x_search --onlyvisible --pid "$GAME_PID"); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
+    client_size "$w" || continue
     if [ "$WIDTH" -eq 482 ] && [ "$HEIGHT" -eq 453 ]; then count=$((count + 1)); fi
 done
 [ "$count" -eq 1 ] || fail "$count main windows"
