@@ -139,10 +139,7 @@ if [ "$managed" -eq 1 ]; then
     # game did about the switch is done once it has answered a ping, and what it asked of the
     # window manager once that has managed a window of its own, mapped after: twice, for
     # what the window manager's answer makes the game do.
-    for round in 1 2; do
-        "$VOLTRIX_ROUND_TRIP" "$MAIN" "$dialog" || fail "the game answered no ping"
-        wait_for "the window manager to manage a window" "$VOLTRIX_WM_READY"
-    done
+    settle "$MAIN" "$dialog"
     [ "$(workspaces)" = "$opened_on" ] || fail "the dialog and the cube went from workspaces $opened_on to $(workspaces)"
     switch_to 0
     wait_for "the start dialog back where it was after a workspace switch" back_with_main "$dialog" "$at"
@@ -209,11 +206,15 @@ if [ "$workspaces_move" -eq 1 ] && [ "$tiling" -eq 0 ]; then
     desktop_of() { xprop -id "$1" _NET_WM_DESKTOP | awk '{ print $NF }'; }
     away() { [ "$(desktop_of "$options")" = 1 ]; }
     send_away() { xdotool set_desktop_for_window "$options" 1; }
+    # Not before the game is done with its Ctrl+G: it activates the dialog once it is mapped
+    # again, and that activation, coming after the move, would bring the dialog back (marco
+    # with the cube) or show the other workspace, while the test goes on from the move.
+    settle "$MAIN" "$options"
     until_done "the options dialog on the second workspace" send_away away
-    # Some keep a dialog with its window (openbox moves the cube along): then the player never
-    # sees the one without the other. Told once the window manager has done the move and
-    # managed a window of its own after it.
-    wait_for "the window manager to manage a window" "$VOLTRIX_WM_READY"
+    # Some keep a dialog with its window (openbox and marco move the cube along): then the
+    # player never sees the one without the other. Told once the game and the window manager
+    # are done with the move.
+    settle "$MAIN" "$options"
     if [ "$(desktop_of "$MAIN")" = 0 ] && on_desktop 0; then
         send_keys "$MAIN" ctrl+g
         here() { [ "$(desktop_of "$options")" = 0 ] && on_desktop 0 && shown_normally "$options"; }
@@ -221,8 +222,14 @@ if [ "$workspaces_move" -eq 1 ] && [ "$tiling" -eq 0 ]; then
     else
         echo "$wm moved the cube to another workspace with its dialog"
         send_away() { xdotool set_desktop_for_window "$options" 0 && xdotool set_desktop_for_window "$MAIN" 0 && xdotool set_desktop 0; }
-        back() { [ "$(desktop_of "$options")" = 0 ] && [ "$(desktop_of "$MAIN")" = 0 ] && on_desktop 0; }
+        # Back is shown: a window manager marks a window's workspace before it maps it there.
+        back() {
+            [ "$(desktop_of "$options")" = 0 ] && [ "$(desktop_of "$MAIN")" = 0 ] && on_desktop 0 &&
+                shown_normally "$options" && shown_normally "$MAIN"
+        }
         until_done "the cube and its dialog back on the first workspace" send_away back
+        # The game has seen them come back before the dialog is closed.
+        settle "$MAIN" "$options"
     fi
 fi
 close_options

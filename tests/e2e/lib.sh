@@ -404,6 +404,19 @@ start_dialog_gone() {
     [ "$status" -eq 1 ]
 }
 
+# settle WINDOW...: the game has handled every event the X server gave it so far (it answers
+# a ping to each WINDOW), and the window manager every request the game made meanwhile (it
+# manages a window of its own, mapped after): twice, for what the window manager's answer
+# makes the game do. Before a request of the test's that a late one of the game's would undo.
+# A ping not answered within the helper's ten seconds is sent again: a loaded game is slow.
+settle() {
+    local round
+    for round in 1 2; do
+        wait_for "the game to answer a ping" "$VOLTRIX_ROUND_TRIP" "$@"
+        wait_for "the window manager to manage a window" "$VOLTRIX_WM_READY"
+    done
+}
+
 # until_done DESCRIPTION ACTION CHECK: runs ACTION, which sends a key or a click and says by
 # its status whether the server could deliver it (0) or not (LOST: the window did not have
 # the focus, or was not under the pointer). A delivered action is never sent again: the game's
