@@ -30,7 +30,8 @@ start_xvfb
 # Cage ends with its client: the game is cage's child, and the test's.
 WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS=1 QT_QPA_PLATFORM=wayland \
     "${player[@]}" cage -- "$binary" >"$E2E_DIR/cage.log" 2>"$E2E_DIR/game.err" &
-E2E_PIDS+=($!)
+CAGE_PID=$!
+E2E_PIDS+=("$CAGE_PID")
 output() { xwininfo -root -children | awk '/ 1024x768\+/ { print $1; found = 1 } END { exit !found }'; }
 wait_for "the compositor's output" output
 xdotool mousemove 1200 1000 mousemove 500 400
@@ -58,8 +59,12 @@ drag 41 53 # layer 4 forward
 aside
 wait_for "the turned layer" cube_near --scramble 25 0xFF04
 
-# The help box (F1) comes, and goes with Enter; the keys reach the cube again after it.
-screenshot before-help
+# The help box (F1) comes, and goes with Enter; the keys reach the cube again after it. The
+# screen to come back to is the turn's last frame, not its tilted one: taken once the game
+# waits for events again and the compositor shows that frame still.
+game=$(pgrep -P "$CAGE_PID" -x "$(basename "$binary")") || fail "no game under cage"
+wait_for "the game done with the turn" waiting_for_events "$game"
+wait_for "the turned layer, still" still_screen before-help
 xdotool key F1
 help_shown() { screenshot help && ! same_image help before-help; }
 wait_for "the help box" help_shown

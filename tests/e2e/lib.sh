@@ -380,6 +380,20 @@ screenshot() {
     import -display "$DISPLAY" -window "${SHOT_WINDOW:-root}" "$E2E_DIR/$1.png"
 }
 
+# waiting_for_events PID: the process's main thread is blocked in poll, its event loop's wait:
+# not painting, and not in one of the game's pauses (a turn is shown tilted for a moment, the
+# thread asleep, with the stickers' centres already where they end).
+waiting_for_events() {
+    local call
+    read -r call _ <"/proc/$1/syscall" 2>/dev/null || return 1
+    [ "$call" = 7 ] || [ "$call" = 271 ] # poll, ppoll
+}
+
+# still_screen NAME: a screenshot NAME that a second one, taken after it, shows again.
+still_screen() {
+    screenshot "$1" && screenshot "$1-again" && same_image "$1" "$1-again"
+}
+
 # pixel SHOT X Y: prints the colour at (X, Y) of a screenshot as RRGGBB.
 pixel() {
     convert "$E2E_DIR/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
