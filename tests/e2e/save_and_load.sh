@@ -16,6 +16,8 @@ start_dialog_button 1
 wait_for_cube "the scrambled cube" --scramble 25
 drag 41 53
 wait_for_cube "the turn" --scramble 25 0xFF04
+# Its last frame, not the tilted one shown a moment before with the centres already in place.
+wait_for "the game done with the turn" waiting_for_events "$GAME_PID"
 window_shot before-save
 
 send_keys "$MAIN" ctrl+s
