@@ -189,11 +189,33 @@ xdotool key n
 aside
 wait_for_cube "the undone turn" --scramble 25
 
+# key_until WHAT KEY CHECK: sends KEY, and again each time CHECK has not come true within 5 s,
+# until it does. The server cannot tell here whether a key was lost (the compositor, not X,
+# chooses the window that gets it): only for a key that does nothing while its answer shows.
+key_until() {
+    local what=$1 key=$2 check=$3 deadline resend
+    deadline=$(patience_end)
+    while :; do
+        xdotool key "$key"
+        resend=$((SECONDS + 5))
+        until "$check" >"$E2E_DIR/last-try.txt" 2>"$E2E_DIR/last-try.err"; do
+            [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what$(cat "$E2E_DIR/last-try.txt" "$E2E_DIR/last-try.err" | tail -n 3 | sed 's/^/\n  /')"
+            [ "$SECONDS" -lt "$resend" ] || continue 2
+            sleep 0.05
+        done
+        return 0
+    done
+}
+
 # The help box (F1) comes, and goes with Enter; the keys reach the cube again after it.
+# F1 is a shortcut, which Qt takes only in its active window. Kwin gives the keyboard back to
+# the window after its popup menu only with the next key (here F1, when the menu took the
+# release of "n" too), and Qt makes the window active a round trip after that: the F1 that
+# brings the keyboard back is lost. A repeat is harmless: one that comes while the box is up
+# goes to the box or to the window it blocks, and none is sent once the box shows, before Enter.
 screenshot before-help
-xdotool key F1
 help_shown() { screenshot help && ! same_image help before-help; }
-wait_for "the help box" help_shown
+key_until "the help box" F1 help_shown
 xdotool key Return
 wait_for_cube "the cube after the help box" --scramble 25
 # Gone: the screen as before it but for a few pixels (the compositor's title bars show which
