@@ -8,7 +8,6 @@
 
 #include "model/GameState.h"
 #include "model/SideAxes.h"
-#include "model/Turns.h"
 #include "platform/Application.h"
 #include "platform/MenuItems.h"
 #include "render/ViewSides.h"
@@ -233,9 +232,5 @@ void TMainHints::PlayHintStep() {
 
 void TMainHints::MakeHintTurn(int side, bool clockwise) {
     // The path of a face letter: undo copy, animation, picture, solved test, then the news.
-    const TSeenSide seen = ViewSides().SeenAs(side);
-    m_turns.PlayMove(TFaceletRef{}, TFaceletRef{}, SideTurn(side, clockwise));
-    if (Application && Application->Terminated())
-        return;
-    m_speech.Announce(SideTurnedText(seen, clockwise));
+    m_turns.PlaySideTurn(ViewSides().SeenAs(side), clockwise);
 }

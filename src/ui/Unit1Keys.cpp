@@ -6,7 +6,6 @@
 
 #include "model/GameState.h"
 #include "model/SideAxes.h"
-#include "model/Turns.h"
 #include "platform/Application.h"
 #include "platform/MenuItems.h"
 #include "render/StickerGrid.h"
@@ -171,11 +170,6 @@ bool TKeyInput::SideLetterKey(int key, Qt::KeyboardModifiers modifiers) {
     const std::optional<TSeenSide> seen = SeenSideOfLetter(key);
     if (!seen || (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
         return false;
-    const int side = ViewSides().SideAt(*seen);
-    const bool clockwise = !modifiers.testFlag(Qt::ShiftModifier);
-    m_turns.PlayMove(TFaceletRef{}, TFaceletRef{}, SideTurn(side, clockwise));
-    if (Application && Application->Terminated())
-        return true;
-    m_speech.Announce(SideTurnedText(*seen, clockwise));
+    m_turns.PlaySideTurn(*seen, !modifiers.testFlag(Qt::ShiftModifier));
     return true;
 }

@@ -12,10 +12,12 @@
 #include "platform/MessageBox.h"
 #include "render/Animation.h"
 #include "render/Picking.h"
+#include "render/ViewSides.h"
 #include "ui/Unit1Record.h"
 #include "ui/Unit1Screen.h"
 #include "ui/Unit1Speech.h"
 #include "ui/texts/ShownTexts.h"
+#include "ui/texts/SpokenTexts.h"
 
 #include <QAction>
 
@@ -36,6 +38,13 @@ void TMainTurns::PlayMove(const TFaceletRef& release, const TFaceletRef& press, 
     if (IsSolved())
         Congratulate();
     m_items.Undo->setEnabled(true);
+}
+
+void TMainTurns::PlaySideTurn(TSeenSide seen, bool clockwise) {
+    PlayMove(TFaceletRef{}, TFaceletRef{}, SideTurn(ViewSides().SideAt(seen), clockwise));
+    if (Application && Application->Terminated())
+        return; // the won game's start dialog ended the program
+    m_speech.Announce(SideTurnedText(seen, clockwise));
 }
 
 void TMainTurns::PressAt(int X, int Y) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/SideLetters.h"
 #include "model/Types.h"
 
 #include <QPointer>
@@ -28,6 +29,9 @@ public:
 
     // A player's turn from two picks (release first), or of move when it is not 0.
     void PlayMove(const TFaceletRef& release, const TFaceletRef& press, TMove move);
+    // The side seen at seen turned as its face letter turns it, then said, unless the game
+    // ended meanwhile.
+    void PlaySideTurn(TSeenSide seen, bool clockwise);
     // A press and a release at client pixels: the turn from the sticker under the one to the
     // sticker under the other, unless a drag mode is on.
     void PressAt(int X, int Y);
