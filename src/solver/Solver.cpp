@@ -31,6 +31,21 @@ bool MayFollow(int move, int last) {
     return side != lastSide && !(SideAxis(side) == SideAxis(lastSide) && side < lastSide);
 }
 
+// One round over a first-phase position's children: each child in open gets the higher of its
+// cost so far and what tableCost says of it, and stays if that still fits in left. Free of
+// branches on the values read, so that the reads for all the children overlap.
+template <class TTableCost>
+std::uint32_t ChildrenWithin(std::uint32_t open, int left, int (&costs)[MoveCount],
+                             TTableCost tableCost) {
+    std::uint32_t near = 0;
+    for (std::uint32_t bits = open; bits != 0; bits &= bits - 1) {
+        const int m = __builtin_ctz(bits);
+        costs[m] = std::max(costs[m], tableCost(m));
+        near |= static_cast<std::uint32_t>(costs[m] + MoveCost(m) <= left) << m;
+    }
+    return near;
+}
+
 // Consecutive turns of one side merged, also across a turn of the opposite side, and each
 // written as quarter turns.
 std::vector<TSideTurn> QuarterTurns(const std::vector<int>& moves) {
@@ -123,42 +138,27 @@ private:
                 StartPhase2(depth, cost, slice % SlicePermCount);
             return;
         }
-        // The children's values in rounds, each free of branches on the values it reads so that
-        // those memory reads overlap, each table only for the children the ones before leave:
-        // the twist beside the slice (which leaves out most), the flip beside the slice, then
-        // twist and flip (the largest table).
+        // The children's values in rounds, each table only for the children the ones before
+        // leave: the twist beside the slice (which leaves out most), the flip beside the
+        // slice, then twist and flip (the largest table).
         const std::uint16_t* twistRow = &m_t.TwistMove[twist * MoveCount];
         const std::uint16_t* flipRow = &m_t.FlipMove[flip * MoveCount];
         const std::uint16_t* sliceRow = &m_t.SliceMove[slice * MoveCount];
         const int left = bound - cost;
-        std::uint32_t open = m_follow[depth > 0 ? m_path[depth - 1] + 1 : 0];
+        std::uint32_t near = m_follow[depth > 0 ? m_path[depth - 1] + 1 : 0];
         if (left < 2)
-            open &= QuarterMoves;
-        int costs[MoveCount];
-        int places[MoveCount];
-        std::uint32_t near = 0;
-        for (std::uint32_t bits = open; bits != 0; bits &= bits - 1) {
-            const int m = __builtin_ctz(bits);
-            places[m] = sliceRow[m] / SlicePermCount;
-            costs[m] = Nibble(m_t.TwistSliceCost, twistRow[m] * SliceCount + places[m]);
-            near |= static_cast<std::uint32_t>(costs[m] + MoveCost(m) <= left) << m;
-        }
-        open = near;
-        near = 0;
-        for (std::uint32_t bits = open; bits != 0; bits &= bits - 1) {
-            const int m = __builtin_ctz(bits);
-            costs[m] =
-                std::max(costs[m], Nibble(m_t.FlipSliceCost, flipRow[m] * SliceCount + places[m]));
-            near |= static_cast<std::uint32_t>(costs[m] + MoveCost(m) <= left) << m;
-        }
-        open = near;
-        near = 0;
-        for (std::uint32_t bits = open; bits != 0; bits &= bits - 1) {
-            const int m = __builtin_ctz(bits);
-            costs[m] =
-                std::max(costs[m], Nibble(m_t.TwistFlipCost, twistRow[m] * FlipCount + flipRow[m]));
-            near |= static_cast<std::uint32_t>(costs[m] + MoveCost(m) <= left) << m;
-        }
+            near &= QuarterMoves;
+        int costs[MoveCount] = {};
+        const auto place = [sliceRow](int m) { return sliceRow[m] / SlicePermCount; };
+        near = ChildrenWithin(near, left, costs, [&](int m) {
+            return Nibble(m_t.TwistSliceCost, twistRow[m] * SliceCount + place(m));
+        });
+        near = ChildrenWithin(near, left, costs, [&](int m) {
+            return Nibble(m_t.FlipSliceCost, flipRow[m] * SliceCount + place(m));
+        });
+        near = ChildrenWithin(near, left, costs, [&](int m) {
+            return Nibble(m_t.TwistFlipCost, twistRow[m] * FlipCount + flipRow[m]);
+        });
         for (std::uint32_t bits = near; bits != 0 && !m_stop; bits &= bits - 1) {
             const int m = __builtin_ctz(bits);
             m_path[depth] = m;
