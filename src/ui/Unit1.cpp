@@ -250,14 +250,6 @@ void TForm1::closeEvent(QCloseEvent* e) {
 
 // The entry points of the parts, by the names the game and its tests use.
 
-void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    m_turns->PressAt(X, Y);
-}
-
-void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    m_turns->ReleaseAt(X, Y);
-}
-
 void TForm1::FormMouseMove(Qt::MouseButtons buttons, int X, int Y) {
     m_mouse->FormMouseMove(buttons, X, Y);
 }

@@ -119,9 +119,7 @@ public:
     void Apropos1Click();
     void quiter1Click();
 
-    // Mouse handlers, in client pixels.
-    void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-    void FormMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    // The mouse's move handler, in client pixels (press and release: TMainTurns).
     void FormMouseMove(Qt::MouseButtons buttons, int X, int Y);
 
     // Keyboard play: arrows, Space, Enter and Esc; true when the key was one of them.

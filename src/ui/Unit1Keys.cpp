@@ -154,8 +154,8 @@ void TKeyInput::PlayKeyTurn(const TStickerSpot& to) {
         news = NotInLineText();
     if (from) {
         // A press on the picked sticker and a release on this one, turning or not.
-        m_turns.PressAt(from->At.X, from->At.Y);
-        m_turns.ReleaseAt(to.At.X, to.At.Y);
+        m_turns.FormMouseDown(Qt::LeftButton, Qt::NoModifier, from->At.X, from->At.Y);
+        m_turns.FormMouseUp(Qt::LeftButton, Qt::NoModifier, to.At.X, to.At.Y);
         if (Application && Application->Terminated())
             return; // the won game's start dialog ended the program
     }

@@ -47,14 +47,14 @@ void TMouseInput::Press(QMouseEvent* e) {
     m_pressGlobal = e->globalPosition().toPoint();
     m_pressWindowPos = m_window.pos();
     const QPoint at = m_window.ClientPixel(e);
-    m_turns.PressAt(at.x(), at.y());
+    m_turns.FormMouseDown(e->button(), e->modifiers(), at.x(), at.y());
 }
 
 void TMouseInput::Release(QMouseEvent* e) {
     m_windowDrag = WindowDrag::None;
     m_turns.ClearWon();
     const QPoint at = m_window.ClientPixel(e);
-    m_turns.ReleaseAt(at.x(), at.y());
+    m_turns.FormMouseUp(e->button(), e->modifiers(), at.x(), at.y());
     // The menu comes once the release has done its work, so that a right drag turns a layer
     // and the release never chooses an item; not after a won game's dialogs.
     if (e->button() == Qt::RightButton && !m_turns.Won() && m_window.isVisible() &&

@@ -47,12 +47,12 @@ void TMainTurns::PlaySideTurn(TSeenSide seen, bool clockwise) {
     m_speech.Announce(SideTurnedText(seen, clockwise));
 }
 
-void TMainTurns::PressAt(int X, int Y) {
+void TMainTurns::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     if (GameState.CubeReady)
         GameState.PickDown = HitTest(X, Y); // in every mode
 }
 
-void TMainTurns::ReleaseAt(int X, int Y) {
+void TMainTurns::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     if (!GameState.CubeReady || Checked(m_items.MoveWindow) || Checked(m_items.TurnView))
         return;
     GameState.PickUp = HitTest(X, Y);

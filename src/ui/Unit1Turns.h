@@ -6,6 +6,7 @@
 #include "model/Types.h"
 
 #include <QPointer>
+#include <Qt>
 
 class QAction;
 class TForm;
@@ -32,10 +33,11 @@ public:
     // The side seen at seen turned as its face letter turns it, then said, unless the game
     // ended meanwhile.
     void PlaySideTurn(TSeenSide seen, bool clockwise);
-    // A press and a release at client pixels: the turn from the sticker under the one to the
-    // sticker under the other, unless a drag mode is on.
-    void PressAt(int X, int Y);
-    void ReleaseAt(int X, int Y);
+    // The press and release handlers, at client pixels: the turn from the sticker under the
+    // one to the sticker under the other, unless a drag mode is on. The button and shift state
+    // play no part.
+    void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void FormMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     // Whether a game was won since the last ClearWon.
     bool Won() const { return m_congratulated; }
     void ClearWon() { m_congratulated = false; }
