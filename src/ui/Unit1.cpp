@@ -64,7 +64,8 @@ TForm1::TForm1(const QByteArray& picture)
       m_pictureFile(picture),
       m_screen(*this, m_marks, m_speech, QSize(DesignClientWidth, DesignClientHeight)) {
     setObjectName("Form1");
-    setAccessibleName(MainWindowNames().Form1);
+    const TMainWindowNames names = MainWindowNames();
+    setAccessibleName(names.Form1);
     setAccessibleDescription(ShortDescriptionText());
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
@@ -72,7 +73,7 @@ TForm1::TForm1(const QByteArray& picture)
     m_picture = StartPictureImage(m_pictureFile);
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setAccessibleName(MainWindowNames().Image1);
+    Image1->setAccessibleName(names.Image1);
     Image1->setGeometry(128, 96, 129, 153);
     Image1->setPixmap(QPixmap::fromImage(m_picture));
     Image1->setVisible(false);

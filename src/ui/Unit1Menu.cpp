@@ -30,29 +30,30 @@ TMenuCommands::TMenuCommands(TForm& window, TGameRecord& record, TMainScreen& sc
     PopupMenu1->setObjectName("PopupMenu1");
     PopupMenu1->setAccessibleName(MainWindowNames().PopupMenu1);
     QMenu* m = PopupMenu1;
-    Annuller1 = AddMenuItem(m, w, "Annuller1", MenuCaptions().Annuller1,
+    const TMenuCaptions captions = MenuCaptions();
+    Annuller1 = AddMenuItem(m, w, "Annuller1", captions.Annuller1,
                             QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Annuller1Click(); });
     N1 = AddMenuSeparator(m, "N1");
-    deplacercub1 = AddMenuItem(m, w, "deplacercub1", MenuCaptions().deplacercub1, {},
+    deplacercub1 = AddMenuItem(m, w, "deplacercub1", captions.deplacercub1, {},
                                [this] { deplacercub1Click(); });
-    pivoterall1 = AddMenuItem(m, w, "pivoterall1", MenuCaptions().pivoterall1, {},
-                              [this] { pivoterall1Click(); });
-    automatique = AddMenuItem(m, w, "automatique", MenuCaptions().automatique, {},
-                              [this] { automatiqueClick(); });
+    pivoterall1 =
+        AddMenuItem(m, w, "pivoterall1", captions.pivoterall1, {}, [this] { pivoterall1Click(); });
+    automatique =
+        AddMenuItem(m, w, "automatique", captions.automatique, {}, [this] { automatiqueClick(); });
     N2 = AddMenuSeparator(m, "N2");
-    Fichier1 = AddMenuItem(m, w, "Fichier1", MenuCaptions().Fichier1,
-                           QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Fichier1Click(); });
-    pourtest1 = AddMenuItem(m, w, "pourtest1", MenuCaptions().pourtest1,
+    Fichier1 = AddMenuItem(m, w, "Fichier1", captions.Fichier1, QKeySequence(Qt::CTRL | Qt::Key_O),
+                           [this] { Fichier1Click(); });
+    pourtest1 = AddMenuItem(m, w, "pourtest1", captions.pourtest1,
                             QKeySequence(Qt::CTRL | Qt::Key_G), [this] { pourtest1Click(); });
-    Enregistrer1 = AddMenuItem(m, w, "Enregistrer1", MenuCaptions().Enregistrer1,
+    Enregistrer1 = AddMenuItem(m, w, "Enregistrer1", captions.Enregistrer1,
                                QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Enregistrer1Click(); });
     N3 = AddMenuSeparator(m, "N3");
-    Aide1 = AddMenuItem(m, w, "Aide1", MenuCaptions().Aide1, QKeySequence(Qt::Key_F1),
+    Aide1 = AddMenuItem(m, w, "Aide1", captions.Aide1, QKeySequence(Qt::Key_F1),
                         [this] { Aide1Click(); });
-    Apropos1 = AddMenuItem(m, w, "Apropos1", MenuCaptions().Apropos1,
-                           QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { Apropos1Click(); });
+    Apropos1 = AddMenuItem(m, w, "Apropos1", captions.Apropos1, QKeySequence(Qt::CTRL | Qt::Key_F1),
+                           [this] { Apropos1Click(); });
     N4 = AddMenuSeparator(m, "N4");
-    quiter1 = AddMenuItem(m, w, "quiter1", MenuCaptions().quiter1, {}, [this] { quiter1Click(); });
+    quiter1 = AddMenuItem(m, w, "quiter1", captions.quiter1, {}, [this] { quiter1Click(); });
     AssignAccessKeys(m);
     Annuller1->setEnabled(false);
 }

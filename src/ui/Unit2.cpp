@@ -35,35 +35,37 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 TForm2::TForm2() : TForm(456, 156, 129, 277, FixedDialogFlags) {
     setObjectName("Form2");
-    setWindowTitle(StartDialogCaptions().Form2);
+    const TStartDialogCaptions captions = StartDialogCaptions();
+    setWindowTitle(captions.Form2);
     setFixedSize(129, 277);
     setFont(DesignFont(11));
 
     // In creation order: a later control lies above an earlier one.
     Image1 = Place(new TClickableImage(this), "Image1", 0, 121, 129, 155);
-    Label1 = Place(new QLabel(StartDialogCaptions().Label1, this), "Label1", 3, 135, 125, 16);
+    Label1 = Place(new QLabel(captions.Label1, this), "Label1", 3, 135, 125, 16);
     Label1->setFont(DesignFont(13, true));
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     Label1->setAutoFillBackground(false);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(Label1, Qt::white);
 
-    Button1 = MakeButton(this, "Button1", StartDialogCaptions().Button1, 0, 0, 128, 24);
-    Button2 = MakeButton(this, "Button2", StartDialogCaptions().Button2, 0, 27, 128, 26);
-    Button3 = MakeButton(this, "Button3", StartDialogCaptions().Button3, 1, 57, 127, 23);
-    Button4 = MakeButton(this, "Button4", StartDialogCaptions().Button4, 2, 85, 124, 23);
+    Button1 = MakeButton(this, "Button1", captions.Button1, 0, 0, 128, 24);
+    Button2 = MakeButton(this, "Button2", captions.Button2, 0, 27, 128, 26);
+    Button3 = MakeButton(this, "Button3", captions.Button3, 1, 57, 127, 23);
+    Button4 = MakeButton(this, "Button4", captions.Button4, 2, 85, 124, 23);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, Button4);
 
     // What a screen reader says: the captions without their padding, the picture's use.
-    setAccessibleName(StartDialogNames().Form2);
-    Image1->setAccessibleName(StartDialogNames().Image1);
-    Label1->setAccessibleName(StartDialogNames().Label1);
-    Button1->setAccessibleName(StartDialogNames().Button1);
-    Button2->setAccessibleName(StartDialogNames().Button2);
-    Button3->setAccessibleName(StartDialogNames().Button3);
-    Button4->setAccessibleName(StartDialogNames().Button4);
+    const TStartDialogNames names = StartDialogNames();
+    setAccessibleName(names.Form2);
+    Image1->setAccessibleName(names.Image1);
+    Label1->setAccessibleName(names.Label1);
+    Button1->setAccessibleName(names.Button1);
+    Button2->setAccessibleName(names.Button2);
+    Button3->setAccessibleName(names.Button3);
+    Button4->setAccessibleName(names.Button4);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

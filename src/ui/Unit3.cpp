@@ -29,12 +29,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
 
 TForm3::TForm3() : TForm(431, 158, 180, 178, FixedDialogFlags) {
     setObjectName("Form3");
-    setWindowTitle(OptionsDialogCaptions().Form3);
+    const TOptionsDialogCaptions captions = OptionsDialogCaptions();
+    setWindowTitle(captions.Form3);
     setFixedSize(180, 178);
     setFont(DesignFont(11));
 
-    Button1 =
-        Place(new QPushButton(OptionsDialogCaptions().Button1, this), "Button1", 47, 149, 75, 25);
+    Button1 = Place(new QPushButton(captions.Button1, this), "Button1", 47, 149, 75, 25);
     Button1->setFont(DesignFont(11, true));
     Button1->setAutoDefault(false);
 
@@ -43,11 +43,11 @@ TForm3::TForm3() : TForm(431, 158, 180, 178, FixedDialogFlags) {
     TabSheet3->setObjectName("TabSheet3");
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName("TabSheet4");
-    PageControl2->addTab(TabSheet3, OptionsDialogCaptions().TabSheet3);
-    PageControl2->addTab(TabSheet4, OptionsDialogCaptions().TabSheet4);
+    PageControl2->addTab(TabSheet3, captions.TabSheet3);
+    PageControl2->addTab(TabSheet4, captions.TabSheet4);
     PageControl2->setCurrentWidget(TabSheet3);
 
-    Label2 = MakeLabel(TabSheet3, "Label2", OptionsDialogCaptions().Label2, 16, -1, 139, 13, 11);
+    Label2 = MakeLabel(TabSheet3, "Label2", captions.Label2, 16, -1, 139, 13, 11);
     SetTextColor(Label2, Navy);
     TrackBar1 = Place(new QSlider(Qt::Horizontal, TabSheet3), "TrackBar1", 8, 10, 150, 26);
     TrackBar1->setRange(0, 20);
@@ -56,7 +56,7 @@ TForm3::TForm3() : TForm(431, 158, 180, 178, FixedDialogFlags) {
     TrackBar1->setTickInterval(1);
     TrackBar1->setSingleStep(1);
     TrackBar1->setPageStep(2);
-    Label3 = MakeLabel(TabSheet3, "Label3", OptionsDialogCaptions().Label3, 58, 38, 51, 13, 11);
+    Label3 = MakeLabel(TabSheet3, "Label3", captions.Label3, 58, 38, 51, 13, 11);
     SetTextColor(Label3, Navy);
     Label3->setEnabled(false);
 
@@ -75,39 +75,38 @@ TForm3::TForm3() : TForm(431, 158, 180, 178, FixedDialogFlags) {
         (*s.shape)->setEnabled(false);
     }
 
-    CheckBox2 = Place(new QCheckBox(OptionsDialogCaptions().CheckBox2, TabSheet3), "CheckBox2", 7,
-                      93, 137, 17);
+    CheckBox2 = Place(new QCheckBox(captions.CheckBox2, TabSheet3), "CheckBox2", 7, 93, 137, 17);
     CheckBox2->setFont(DesignFont(11, true));
     SetTextColor(CheckBox2, Navy);
     CheckBox2->setChecked(true);
 
-    Label1 = MakeLabel(TabSheet4, "Label1", OptionsDialogCaptions().Label1, 11, 0, 148, 16, 13);
-    Label4 = MakeLabel(TabSheet4, "Label4", OptionsDialogCaptions().Label4, 0, 11, 10, 29, 24);
-    Label5 = MakeLabel(TabSheet4, "Label5", OptionsDialogCaptions().Label5, 157, 13, 13, 24, 19);
+    Label1 = MakeLabel(TabSheet4, "Label1", captions.Label1, 11, 0, 148, 16, 13);
+    Label4 = MakeLabel(TabSheet4, "Label4", captions.Label4, 0, 11, 10, 29, 24);
+    Label5 = MakeLabel(TabSheet4, "Label5", captions.Label5, 157, 13, 13, 24, 19);
     ScrollBar1 = Place(new TScrollBar(TabSheet4), "ScrollBar1", 14, 20, 137, 17);
     ScrollBar1->setRange(0, 100);
     ScrollBar1->setValue(25);
     ScrollBar1->setPageStep(1);
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setFocusPolicy(Qt::StrongFocus); // a stop in the tab order, like the slider
-    CheckBox1 = Place(new QCheckBox(OptionsDialogCaptions().CheckBox1, TabSheet4), "CheckBox1", 14,
-                      49, 160, 17);
+    CheckBox1 = Place(new QCheckBox(captions.CheckBox1, TabSheet4), "CheckBox1", 14, 49, 160, 17);
     CheckBox1->setFont(DesignFont(11, true));
     CheckBox1->setEnabled(false);
 
-    setAccessibleName(OptionsDialogNames().Form3);
-    PageControl2->setAccessibleName(OptionsDialogNames().PageControl2);
-    Button1->setAccessibleName(OptionsDialogNames().Button1);
-    TabSheet3->setAccessibleName(OptionsDialogNames().TabSheet3);
-    TabSheet4->setAccessibleName(OptionsDialogNames().TabSheet4);
-    Label2->setAccessibleName(OptionsDialogNames().Label2);
-    TrackBar1->setAccessibleName(OptionsDialogNames().TrackBar1);
-    Label3->setAccessibleName(OptionsDialogNames().Label3);
+    const TOptionsDialogNames names = OptionsDialogNames();
+    setAccessibleName(names.Form3);
+    PageControl2->setAccessibleName(names.PageControl2);
+    Button1->setAccessibleName(names.Button1);
+    TabSheet3->setAccessibleName(names.TabSheet3);
+    TabSheet4->setAccessibleName(names.TabSheet4);
+    Label2->setAccessibleName(names.Label2);
+    TrackBar1->setAccessibleName(names.TrackBar1);
+    Label3->setAccessibleName(names.Label3);
     for (const Square& s : squares)
         (*s.shape)->setAccessibleName(FaceColourSquareName(s.face));
-    Label4->setAccessibleName(OptionsDialogNames().Label4);
-    Label5->setAccessibleName(OptionsDialogNames().Label5);
-    ScrollBar1->setAccessibleName(OptionsDialogNames().ScrollBar1);
+    Label4->setAccessibleName(names.Label4);
+    Label5->setAccessibleName(names.Label5);
+    ScrollBar1->setAccessibleName(names.ScrollBar1);
 
     // Tab order: the button, then the pages; on each page its controls in designed order.
     setTabOrder(Button1, PageControl2);
